@@ -1,0 +1,41 @@
+# Shared by the project's scripts: installing missing Debian packages and building presets.
+# shellcheck shell=bash
+
+ZORVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Packages every build needs; the UI and the test tools add their own lists.
+ZORVANE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config)
+ZORVANE_UI_PACKAGES=(qt6-base-dev libgl-dev fonts-dejavu-core)
+ZORVANE_TEST_PACKAGES=(googletest libgtest-dev)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo "$@"
+  else
+    echo "error: installing packages needs root or sudo: $*" >&2
+    return 1
+  fi
+}
+
+# Installs, with apt-get, those of the given packages that are not installed yet.
+ensure_packages() {
+  local missing=() package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  [ "${#missing[@]}" -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+}
+
+# Configures and builds one CMake preset.
+build_preset() {
+  local preset="$1"
+  cmake --preset "$preset" -S "$ZORVANE_ROOT" >/dev/null
+  cmake --build --preset "$preset"
+}

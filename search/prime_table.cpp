@@ -1,0 +1,17 @@
+// Zero-filled allocation of the prime table.
+#include "search/prime_table.h"
+
+#include <new>
+#include <stdexcept>
+
+namespace zorvane {
+
+PrimeTable::PrimeTable(std::int32_t slots) : size_(slots) {
+  // Slot 0 is never used and slot 1 carries the seed, so fewer than two slots is no table.
+  if (slots < 2) throw std::invalid_argument("a prime table needs at least two slots");
+  slots_.reset(static_cast<std::int32_t*>(std::calloc(static_cast<std::size_t>(slots),
+                                                      sizeof(std::int32_t))));
+  if (!slots_) throw std::bad_alloc();
+}
+
+}  // namespace zorvane
