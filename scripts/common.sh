@@ -33,9 +33,21 @@ ensure_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 }
 
+# Build folders live under ZORVANE_BUILD_DIR (default build/), one per preset, so several
+# checkouts or people can build side by side.
+ZORVANE_BUILD_DIR="${ZORVANE_BUILD_DIR:-$ZORVANE_ROOT/build}"
+
+preset_dir() { echo "$ZORVANE_BUILD_DIR/$1"; }
+
 # Configures and builds one CMake preset.
 build_preset() {
   local preset="$1"
-  cmake --preset "$preset" -S "$ZORVANE_ROOT" >/dev/null
-  cmake --build --preset "$preset"
+  shift
+  cmake --preset "$preset" -S "$ZORVANE_ROOT" -B "$(preset_dir "$preset")" "$@" >/dev/null
+  cmake --build "$(preset_dir "$preset")"
+}
+
+# Runs the tests of one built preset.
+test_preset() {
+  ctest --test-dir "$(preset_dir "$1")" --output-on-failure "${@:2}"
 }
