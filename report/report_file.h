@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "search/search_state.h"
 
@@ -27,5 +28,9 @@ struct WriteResult {
 // ProgressStep, which the caller sets to 1 first. Changes nothing else in the state.
 WriteResult WriteReport(SearchState& state, const ProgressObserver& observer,
                         const std::filesystem::path& folder = ".");
+
+// The same with the decimal separator given, instead of the one of the C locale in force.
+WriteResult WriteReport(SearchState& state, const ProgressObserver& observer,
+                        const std::filesystem::path& folder, std::string_view decimalSeparator);
 
 }  // namespace zorvane

@@ -1,0 +1,143 @@
+// Benchmark: writes the report for a full table of 10,000,000 primes and compares the time
+// with a plain copy of a file of the same size in the same folder. Prints key=value lines.
+//   usage: report_bench [folder]   (default: a fresh folder under the current one)
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "report/report_file.h"
+#include "search/search_state.h"
+
+namespace {
+
+using zorvane::SearchState;
+
+// The 10,000,001st prime: the table holds the primes after 2 up to this one.
+constexpr std::int64_t kLargestPrime = 179'424'691;
+constexpr std::size_t kCopyBufferBytes = std::size_t{1} << 20;
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Sieve of Eratosthenes over the odd numbers: composite[k] stands for 2k + 1.
+void FillWithOddPrimes(SearchState& state) {
+  std::vector<bool> composite(kLargestPrime / 2 + 1);
+  for (std::int64_t k = 1; (2 * k + 1) * (2 * k + 1) <= kLargestPrime; ++k) {
+    if (!composite[k]) {
+      const std::int64_t p = 2 * k + 1;
+      for (std::int64_t m = p * p / 2; m <= kLargestPrime / 2; m += p) {
+        composite[m] = true;
+      }
+    }
+  }
+  std::int32_t count = 0;
+  for (std::int64_t k = 1; k <= kLargestPrime / 2 && count < state.Capacity(); ++k) {
+    if (!composite[k]) {
+      state.PrimeTable[++count] = static_cast<std::int32_t>(2 * k + 1);
+    }
+  }
+  state.PrimeCount = count;
+  state.Candidate = state.PrimeTable[count];
+}
+
+bool WriteAll(int descriptor, const char* data, ssize_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(descriptor, data, static_cast<std::size_t>(size));
+    if (written <= 0) {
+      return false;
+    }
+    data += written;
+    size -= written;
+  }
+  return true;
+}
+
+// A plain user-space copy in big blocks: the same write path the report takes.
+bool CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const auto buffer = std::make_unique<char[]>(kCopyBufferBytes);
+  bool ok = in >= 0 && out >= 0;
+  for (ssize_t got = 1; ok && got > 0;) {
+    got = ::read(in, buffer.get(), kCopyBufferBytes);
+    ok = got >= 0 && WriteAll(out, buffer.get(), got);
+  }
+  ok = (in < 0 || ::close(in) == 0) && ok;
+  ok = (out < 0 || ::close(out) == 0) && ok;
+  return ok;
+}
+
+std::filesystem::path BenchFolder(int argc, char** argv) {
+  if (argc > 1) {
+    return argv[1];
+  }
+  std::string pattern = "zorvane-report-bench-XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    std::perror("mkdtemp");
+    std::exit(1);
+  }
+  return std::filesystem::absolute(pattern);
+}
+
+long MaxResidentKiB() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::filesystem::path folder = BenchFolder(argc, argv);
+  auto state = std::make_unique<SearchState>();
+  auto start = std::chrono::steady_clock::now();
+  FillWithOddPrimes(*state);
+  std::printf("primes=%d\nlargest_prime=%d\nfill_seconds=%.3f\n", state->PrimeCount,
+              state->PrimeTable[state->PrimeCount], SecondsSince(start));
+  state->ElapsedSeconds = 3723.456789;
+  state->StartTimeOfDay.tm_hour = 9;
+  state->StopTimeOfDay = "10:02:03";
+  state->ProgressStep = 1;
+  const long residentBeforeReport = MaxResidentKiB();
+
+  int progressCalls = 0;
+  start = std::chrono::steady_clock::now();
+  const zorvane::WriteResult result = zorvane::WriteReport(
+      *state, [&](std::int16_t) { ++progressCalls; }, folder);
+  const double reportSeconds = SecondsSince(start);
+  if (!result.Ok) {
+    std::fprintf(stderr, "%s\n", result.Error.c_str());
+    return 1;
+  }
+  const std::filesystem::path report = folder / zorvane::kReportFileName;
+  const std::filesystem::path copy = folder / "copy-of-report.txt";
+  std::printf("report_bytes=%ju\nprogress_calls=%d\n",
+              static_cast<std::uintmax_t>(std::filesystem::file_size(report)), progressCalls);
+  std::printf("max_rss_kib_before_report=%ld\nmax_rss_kib_after_report=%ld\n", residentBeforeReport,
+              MaxResidentKiB());
+
+  start = std::chrono::steady_clock::now();
+  const bool copied = CopyFile(report, copy);
+  const double copySeconds = SecondsSince(start);
+  std::filesystem::remove(copy);
+  std::filesystem::remove(report);
+  if (argc <= 1) {
+    std::filesystem::remove(folder);
+  }
+  if (!copied) {
+    std::fprintf(stderr, "Could not copy %s\n", report.c_str());
+    return 1;
+  }
+  std::printf("report_seconds=%.3f\ncopy_seconds=%.3f\nreport_vs_copy=%.2f\n", reportSeconds,
+              copySeconds, reportSeconds / copySeconds);
+  return 0;
+}

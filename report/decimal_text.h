@@ -1,0 +1,28 @@
+// Decimal text of the report's numbers: integers as plain digits, doubles in the locale's style.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zorvane {
+
+// Longest decimal text of a 64-bit integer, sign included.
+inline constexpr std::size_t kMaxIntegerTextLength = 20;
+
+// Writes the digits of value at out (a leading "-" for negatives) and returns the end.
+// out must have room for kMaxIntegerTextLength characters.
+char* WriteIntegerText(char* out, std::int64_t value);
+
+std::string IntegerText(std::int64_t value);
+
+// At most 15 significant digits, no trailing zeros, separator between the whole and the
+// fractional digits. Plain digits for 0.0001 <= |value| < 1e15; outside that range the text
+// switches to an exponent ("1.5e+15", "2.5e-05"), because plain digits would either exceed 15
+// significant digits or bury them behind a row of zeros. Zero of either sign is "0".
+std::string DoubleText(double value, std::string_view separator);
+
+// The decimal separator of the C locale in force now (main sets it from the environment).
+std::string LocaleDecimalSeparator();
+
+}  // namespace zorvane

@@ -1,0 +1,35 @@
+// When the report writer tells its observer how far the list has got.
+#pragma once
+
+#include <cstdint>
+
+#include "report/report_file.h"
+
+namespace zorvane {
+
+// Before list line i, percentage `step` is announced when i equals
+// floor(count / 100 * step), computed in double precision, and the step then advances.
+// Counts of 120 or less announce nothing. The milestone is worked out once per step, so
+// each line costs one integer comparison.
+class ProgressRule {
+ public:
+  ProgressRule(std::int32_t primeCount, std::int16_t& step);
+
+  void BeforeLine(std::int64_t i, const ProgressObserver& observer) {
+    if (i == milestone_) {
+      Announce(observer);
+    }
+  }
+
+ private:
+  static constexpr std::int32_t kSilentUpTo = 120;
+
+  void Announce(const ProgressObserver& observer);
+  std::int64_t Milestone() const;
+
+  double hundredth_;
+  std::int16_t& step_;
+  std::int64_t milestone_;
+};
+
+}  // namespace zorvane
