@@ -4,7 +4,7 @@
 ZORVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Packages every build needs; the UI and the test tools add their own lists.
-ZORVANE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config)
+ZORVANE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libhwy-dev)
 ZORVANE_UI_PACKAGES=(qt6-base-dev libgl-dev fonts-dejavu-core)
 ZORVANE_TEST_PACKAGES=(googletest libgtest-dev)
 

@@ -1,7 +1,7 @@
 // Batch bookkeeping around the candidate loop: sizes, table capacity, latest prime text.
 #include "search/search_batch.h"
 
-#include "search/plain_search.h"
+#include "search/fast_search.h"
 
 namespace zorvane {
 
@@ -21,7 +21,7 @@ void SearchBatch(SearchState& state, double BatchSize) {
   const std::int32_t room = state.Capacity() - state.PrimeCount;
   const std::int32_t count =
       BatchSize >= static_cast<double>(room) ? room : static_cast<std::int32_t>(BatchSize);
-  if (count > 0) PlainSearch(state, count);
+  if (count > 0) FastSearch(state, count);
 }
 
 std::string LatestPrimeText(const SearchState& state) {

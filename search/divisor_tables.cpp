@@ -1,0 +1,81 @@
+// Builds the divisor side tables from a small sieve of their own.
+#include "search/divisor_tables.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace zorvane {
+
+namespace {
+
+constexpr std::uint32_t kNoLimit = std::numeric_limits<std::uint32_t>::max();
+
+std::vector<std::uint32_t> OddPrimesUpTo(std::uint32_t bound) {
+  std::vector<bool> composite(bound + 1, false);
+  std::vector<std::uint32_t> primes;
+  for (std::uint32_t n = 3; n <= bound; n += 2) {
+    if (composite[n]) continue;
+    primes.push_back(n);
+    for (std::uint64_t multiple = std::uint64_t{n} * n; multiple <= bound; multiple += 2 * n) {
+      composite[multiple] = true;
+    }
+  }
+  return primes;
+}
+
+void FillSmallPrimes(DivisorTables& tables, const std::vector<std::uint32_t>& primes) {
+  std::size_t small = 0;
+  for (std::uint32_t p : primes) {
+    if (p < kFirstSmallPrime || p > kLargestSmallPrime) continue;
+    if (small == kSmallPrimeCount) throw std::logic_error("too many small primes");
+    tables.smallInverse[small].fill(InverseModulo2To32(p));
+    tables.smallLimit[small].fill(kNoLimit / p);
+    ++small;
+  }
+  if (small != kSmallPrimeCount) throw std::logic_error("too few small primes");
+}
+
+void FillLargePrimes(DivisorTables& tables, const std::vector<std::uint32_t>& primes) {
+  for (std::uint32_t p : primes) {
+    if (p > kLargestSmallPrime) tables.largePrimes.push_back(p);
+  }
+  const std::size_t count = tables.largePrimes.size();
+  tables.paddedSize = (count + kChunkPrimes - 1) / kChunkPrimes * kChunkPrimes;
+  tables.largeInverse = hwy::AllocateAligned<std::uint32_t>(tables.paddedSize);
+  tables.largeLimit = hwy::AllocateAligned<std::uint32_t>(tables.paddedSize);
+  if (!tables.largeInverse || !tables.largeLimit) throw std::bad_alloc();
+  for (std::size_t i = 0; i < tables.paddedSize; ++i) {
+    // Padding: c * 1 <= 0 holds for no candidate, since candidates are never 0.
+    const bool real = i < count;
+    tables.largeInverse[i] = real ? InverseModulo2To32(tables.largePrimes[i]) : 1;
+    tables.largeLimit[i] = real ? kNoLimit / tables.largePrimes[i] : 0;
+  }
+}
+
+}  // namespace
+
+std::uint32_t InverseModulo2To32(std::uint32_t oddDivisor) {
+  // Newton's iteration doubles the correct low bits each step; p * p = 1 mod 8 gives 3 to start.
+  std::uint32_t inverse = oddDivisor;
+  for (int step = 0; step < 4; ++step) inverse *= 2 - oddDivisor * inverse;
+  return inverse;
+}
+
+DivisorTables::DivisorTables() {
+  std::size_t lane = 0;
+  for (std::uint32_t offset = 1; offset < kWheelSpan; offset += 2) {
+    if (offset % 3 != 0 && offset % 5 != 0) wheelOffsets[lane++] = offset;
+  }
+  const auto root = static_cast<std::uint32_t>(std::sqrt(double{kLargestServedCandidate}));
+  const std::vector<std::uint32_t> primes = OddPrimesUpTo(root + 1);
+  FillSmallPrimes(*this, primes);
+  FillLargePrimes(*this, primes);
+}
+
+const DivisorTables& SharedDivisorTables() {
+  static const DivisorTables tables;
+  return tables;
+}
+
+}  // namespace zorvane

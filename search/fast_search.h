@@ -1,0 +1,31 @@
+// The search engine SearchBatch uses, and the controls that pin it to one SIMD target.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "search/search_state.h"
+
+namespace zorvane {
+
+// Stores `count` further primes, leaving PrimeTable, PrimeCount and Candidate exactly as
+// PlainSearch would; the caller guarantees room for them in the table.
+void FastSearch(SearchState& state, std::int32_t count);
+
+struct SearchTarget {
+  std::int64_t id;   // the target's bit; pass it to PinSearchTarget
+  std::string name;  // "AVX3", "AVX2", "SSE4", ...
+};
+
+// The targets built into this program that this CPU runs, best first.
+std::vector<SearchTarget> SupportedSearchTargets();
+
+// Makes FastSearch run on `target` only, for tests and benchmarks; kAnySearchTarget undoes it.
+inline constexpr std::int64_t kAnySearchTarget = 0;
+void PinSearchTarget(std::int64_t target);
+
+// The target FastSearch runs on now.
+std::string CurrentSearchTargetName();
+
+}  // namespace zorvane

@@ -1,0 +1,15 @@
+// The vectorised search: wheel, small-prime block stage and chunked large-prime stage.
+#pragma once
+
+#include <cstdint>
+
+#include "search/search_state.h"
+
+namespace zorvane {
+
+// Stores up to `count` further primes exactly as PlainSearch would, on the CPU's best target.
+// Needs Candidate >= 311 and room for `count` primes; stops early, returning how many it
+// stored, only when the candidates would pass kLargestServedCandidate.
+std::int32_t WheelSearch(SearchState& state, std::int32_t count);
+
+}  // namespace zorvane

@@ -1,0 +1,172 @@
+// Tests of the vectorised search engine against the plain loop and an independent sieve.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "search/divisor_tables.h"
+#include "search/fast_search.h"
+#include "search/plain_search.h"
+#include "search/search_batch.h"
+
+namespace zorvane {
+namespace {
+
+constexpr std::int32_t kReferencePrimes = 1'000'000;
+constexpr double kWholeTable = 1e12;
+
+std::vector<std::string> TargetNames() {
+  std::vector<std::string> names;
+  for (const SearchTarget& target : SupportedSearchTargets()) names.push_back(target.name);
+  return names;
+}
+
+// Pins the engine to one target for the test's life.
+class PinnedTarget {
+ public:
+  explicit PinnedTarget(const std::string& name) {
+    for (const SearchTarget& target : SupportedSearchTargets()) {
+      if (target.name == name) PinSearchTarget(target.id);
+    }
+  }
+  ~PinnedTarget() { PinSearchTarget(kAnySearchTarget); }
+  PinnedTarget(const PinnedTarget&) = delete;
+  PinnedTarget& operator=(const PinnedTarget&) = delete;
+};
+
+// The first primes as the plain loop stores them, slot 0 included; computed once.
+const std::vector<std::int32_t>& PlainTable() {
+  static const std::vector<std::int32_t> table = [] {
+    SearchState state(kReferencePrimes + 1);
+    ResetSearch(state);
+    PlainSearch(state, kReferencePrimes);
+    return std::vector<std::int32_t>(state.PrimeTable.Data(),
+                                     state.PrimeTable.Data() + state.PrimeTable.Slots());
+  }();
+  return table;
+}
+
+std::vector<std::int32_t> TableOf(const SearchState& state) {
+  return std::vector<std::int32_t>(state.PrimeTable.Data(),
+                                   state.PrimeTable.Data() + state.PrimeTable.Slots());
+}
+
+// Odd primes below `bound` by a bit sieve over odd numbers, ascending.
+std::vector<std::int32_t> SievedOddPrimes(std::int64_t bound) {
+  const std::int64_t odds = bound / 2;  // bit i stands for 2i + 1
+  std::vector<std::uint64_t> crossed(static_cast<std::size_t>(odds / 64 + 1), 0);
+  const auto isCrossed = [&](std::int64_t i) { return (crossed[i / 64] >> (i % 64)) & 1U; };
+  for (std::int64_t i = 1; (2 * i + 1) * (2 * i + 1) < bound; ++i) {
+    if (isCrossed(i)) continue;
+    const std::int64_t p = 2 * i + 1;
+    for (std::int64_t j = (p * p) / 2; j < odds; j += p) crossed[j / 64] |= 1ULL << (j % 64);
+  }
+  std::vector<std::int32_t> primes;
+  for (std::int64_t i = 1; i < odds; ++i) {
+    if (!isCrossed(i)) primes.push_back(static_cast<std::int32_t>(2 * i + 1));
+  }
+  return primes;
+}
+
+TEST(DivisibilityByInverseTest, AgreesWithTheRemainderAroundMultiples) {
+  for (std::uint32_t p : {3U, 7U, 311U, 313U, 13399U, 46337U}) {
+    const std::uint32_t inverse = InverseModulo2To32(p);
+    EXPECT_EQ(p * inverse, 1U) << p;
+    const std::uint32_t limit = std::numeric_limits<std::uint32_t>::max() / p;
+    const std::uint32_t top = 0x7FFF'FFFFU / p * p;
+    for (std::uint32_t multiple : {p, 2 * p, 3 * p, 1000 * p, top}) {
+      for (std::uint32_t number : {multiple - 1, multiple, multiple + 1, multiple + 2}) {
+        EXPECT_EQ(number * inverse <= limit, number % p == 0) << number << " by " << p;
+      }
+    }
+  }
+}
+
+struct BatchPlan {
+  std::string name;
+  std::vector<double> sizes;  // used in turn, over and over
+};
+
+class EngineMatchesPlainTest : public ::testing::TestWithParam<std::tuple<std::string, BatchPlan>> {
+};
+
+// Runs the plan until the table of kReferencePrimes is full, checking every batch's end.
+TEST_P(EngineMatchesPlainTest, EveryBatchEndsWhereThePlainLoopDoes) {
+  const auto& [targetName, plan] = GetParam();
+  const PinnedTarget pinned(targetName);
+  const std::vector<std::int32_t>& plain = PlainTable();
+  SearchState state(kReferencePrimes + 1);
+  ResetSearch(state);
+  std::int64_t expectedCount = 0;
+  for (std::size_t batch = 0; !state.TableFull(); ++batch) {
+    const double size = plan.sizes[batch % plan.sizes.size()];
+    SearchBatch(state, size);
+    expectedCount =
+        std::min<std::int64_t>(expectedCount + static_cast<std::int64_t>(size), kReferencePrimes);
+    ASSERT_EQ(state.PrimeCount, expectedCount) << "batch " << batch;
+    ASSERT_EQ(state.Candidate, plain[state.PrimeCount]) << "batch " << batch;
+  }
+  SearchBatch(state, plan.sizes.front());
+  EXPECT_EQ(state.PrimeCount, kReferencePrimes);
+  EXPECT_EQ(state.Candidate, plain.back());
+  EXPECT_TRUE(TableOf(state) == plain);
+}
+
+const BatchPlan kPlans[] = {
+    {"Ones", {1}},
+    {"Sevens", {7}},
+    {"Thousands", {1000}},
+    {"Mixed", {1, 2, 3, 997, 1000, 13, 4096, 5, 64, 1}},
+};
+
+INSTANTIATE_TEST_SUITE_P(TargetsAndPlans, EngineMatchesPlainTest,
+                         ::testing::Combine(::testing::ValuesIn(TargetNames()),
+                                            ::testing::ValuesIn(kPlans)),
+                         [](const auto& info) {
+                           return std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
+                         });
+
+class SmallTableTest : public ::testing::TestWithParam<std::tuple<std::string, std::int32_t>> {};
+
+// Table sizes end before, inside and after the wheel's start and the large-prime stage's.
+TEST_P(SmallTableTest, FillsExactlyTheTableAndThenChangesNothing) {
+  const auto& [targetName, slots] = GetParam();
+  const PinnedTarget pinned(targetName);
+  SearchState plain(slots);
+  ResetSearch(plain);
+  PlainSearch(plain, plain.Capacity());
+  SearchState state(slots);
+  ResetSearch(state);
+  while (!state.TableFull()) SearchBatch(state, 7);
+  SearchBatch(state, kWholeTable);
+  EXPECT_EQ(state.PrimeCount, plain.PrimeCount);
+  EXPECT_EQ(state.Candidate, plain.Candidate);
+  EXPECT_TRUE(TableOf(state) == TableOf(plain));
+}
+
+INSTANTIATE_TEST_SUITE_P(TargetsAndSizes, SmallTableTest,
+                         ::testing::Combine(::testing::ValuesIn(TargetNames()),
+                                            ::testing::Values(2, 3, 64, 65, 66, 67, 200, 1001, 9593,
+                                                              9594, 20011)),
+                         [](const auto& info) {
+                           return std::get<0>(info.param) + "_" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
+
+TEST(WholeTableTest, EngineFillsTheTableWithTheSievedPrimes) {
+  SearchState state;
+  ResetSearch(state);
+  SearchBatch(state, kWholeTable);
+  ASSERT_EQ(state.PrimeCount, state.Capacity());
+  const std::vector<std::int32_t> sieved = SievedOddPrimes(state.Candidate + 1);
+  ASSERT_EQ(sieved.size(), static_cast<std::size_t>(state.Capacity()));
+  EXPECT_EQ(state.PrimeTable[0], 0);
+  for (std::int32_t k = 1; k <= state.PrimeCount; ++k) {
+    ASSERT_EQ(state.PrimeTable[k], sieved[k - 1]) << "slot " << k;
+  }
+}
+
+}  // namespace
+}  // namespace zorvane
