@@ -1,0 +1,44 @@
+// The Report button's sequence, free of any window system.
+#include "report/report_command.h"
+
+#include "report/report_file.h"
+#include "run/run_control.h"
+
+namespace zorvane {
+
+namespace {
+
+// The launch failed: say so, naming the file, so the user can open it by hand.
+std::string LaunchFailureText(const std::filesystem::path& file, const std::string& reason) {
+  return "Could not open " + file.string() + " in a text editor: " + reason;
+}
+
+}  // namespace
+
+std::filesystem::path ReportPath(const std::filesystem::path& folder) {
+  return std::filesystem::absolute(folder / kReportFileName).lexically_normal();
+}
+
+void Command2_Click(SearchState& state, ReportDialogs& dialogs, ProgressSink& progress,
+                    EditorLauncher& editor, const std::filesystem::path& folder) {
+  state.ElapsedSeconds = ComputeElapsedSeconds(state);
+  const Answer save = dialogs.Ask(kSaveQuestion, kAppTitle);
+  state.ProgressStep = 1;
+  if (save == Answer::No) return;
+
+  const WriteResult written = WriteReport(
+      state, [&progress](std::int16_t percent) { progress.Progress(percent); }, folder);
+  // Hides the window whether or not it was ever shown, and also after a failure half-way.
+  progress.Progress(101);
+  if (!written.Ok) {
+    dialogs.ShowError(written.Error, kAppTitle);
+    return;
+  }
+
+  if (dialogs.Ask(kViewQuestion, kViewTitle) == Answer::No) return;
+  const std::filesystem::path file = ReportPath(folder);
+  const LaunchResult launched = editor.Launch(file);
+  if (!launched.Ok) dialogs.ShowError(LaunchFailureText(file, launched.Error), kAppTitle);
+}
+
+}  // namespace zorvane
