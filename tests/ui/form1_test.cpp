@@ -1,0 +1,281 @@
+// Qt Test tests of the main window on the offscreen platform, with a fake clock and small tables.
+// The core's headers come before Qt's, which defines `slots` as a macro.
+#include "ui/form1.h"
+#include "search/search_state.h"
+#include "tests/fake_clock.h"
+#include "ui/twips.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+#include <memory>
+
+namespace zorvane {
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void StartsWithTheInitialControls();
+  void ControlsStandAtTheirTwipsPositions_data();
+  void ControlsStandAtTheirTwipsPositions();
+  void ClicksWalkStartStopResume();
+  void TickSearchesTheTypedBatchAndShowsTheLatestPrime_data();
+  void TickSearchesTheTypedBatchAndShowsTheLatestPrime();
+  void FullTableStopsAndCannotBeResumed();
+  void EnterClicksCommand1FromAnyControlButReport_data();
+  void EnterClicksCommand1FromAnyControlButReport();
+  void TabOrderSkipsHiddenReport();
+  void FocusSelectsTheWholeText_data();
+  void FocusSelectsTheWholeText();
+  void CompactModeSetsOuterSizeAndStayOnTopInPlace();
+
+ private:
+  static constexpr std::int32_t kSlots = 2001;  // room for 2,000 primes
+  Form1* MakeForm(std::int32_t tableSlots);
+  template <typename T>
+  T* Control(const char* name) {
+    T* control = form_->findChild<T*>(name);
+    if (control == nullptr) qFatal("no control %s", name);
+    return control;
+  }
+  void Click() { Control<QPushButton>("Command1")->click(); }
+  bool TimerActive() { return Control<QTimer>("Timer1")->isActive(); }
+
+  testing::FakeClock clock_;
+  std::unique_ptr<Form1> form_;
+};
+
+Form1* Form1Test::MakeForm(std::int32_t tableSlots) {
+  form_ = std::make_unique<Form1>(Form1Edges{&clock_, tableSlots});
+  QApplication::setActiveWindow(form_.get());
+  if (!QTest::qWaitForWindowActive(form_.get())) qFatal("the window never became active");
+  return form_.get();
+}
+
+void Form1Test::init() { MakeForm(kSlots); }
+
+void Form1Test::cleanup() { form_.reset(); }
+
+void Form1Test::StartsWithTheInitialControls() {
+  QCOMPARE(form_->windowTitle(), QString("Zorvane 4"));
+  QVERIFY(form_->isVisible());
+  QVERIFY(form_->windowFlags().testFlag(Qt::Tool));
+  QVERIFY(form_->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  QVERIFY(!form_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  QVERIFY(!form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  QVERIFY(form_->testAttribute(Qt::WA_QuitOnClose));
+  QCOMPARE(Control<QLabel>("Label1")->text(), QString("Prime number"));
+  QCOMPARE(Control<QLabel>("Label1")->palette().color(QPalette::Window), QColor(255, 0, 0));
+  QCOMPARE(Control<QCheckBox>("Check1")->text(), QString("Compact mode"));
+  QVERIFY(!Control<QCheckBox>("Check1")->isChecked());
+  QCOMPARE(Control<QPushButton>("Command1")->text(), QString("Start"));
+  QVERIFY(Control<QPushButton>("Command1")->isDefault());
+  QVERIFY(Control<QPushButton>("Command2")->isHidden());
+  QCOMPARE(Control<QLineEdit>("Text1")->text(), QString("1000   (Speed/Lag)"));
+  QCOMPARE(Control<QTimer>("Timer1")->interval(), 1);
+  QVERIFY(!TimerActive());
+  QCOMPARE(QApplication::focusWidget(), Control<QPushButton>("Command1"));
+  QCOMPARE(form_->State().PrimeCount, 0);
+  QCOMPARE(form_->State().PrimeTable[1], 10);
+}
+
+void Form1Test::ControlsStandAtTheirTwipsPositions_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("twips");
+  QTest::newRow("Check1") << "Check1" << QRect(1440, 120, 1455, 255);
+  QTest::newRow("Command1") << "Command1" << QRect(120, 480, 855, 495);
+  QTest::newRow("Command2") << "Command2" << QRect(1080, 480, 855, 495);
+  QTest::newRow("Text1") << "Text1" << QRect(120, 1080, 2775, 285);
+  QTest::newRow("client area") << "Form1" << QRect(0, 0, 3015, 1470);
+}
+
+void Form1Test::ControlsStandAtTheirTwipsPositions() {
+  QFETCH(QString, name);
+  QFETCH(QRect, twips);
+  const TwipsPerPixel factors = ScreenTwipsPerPixel(*form_);
+  const QRect expected =
+      TwipsToPixels(twips.left(), twips.top(), twips.width(), twips.height(), factors);
+  const QWidget* widget = name == "Form1" ? form_.get() : form_->findChild<QWidget*>(name);
+  QVERIFY(widget != nullptr);
+  QCOMPARE(name == "Form1" ? widget->rect() : widget->geometry(), expected);
+}
+
+void Form1Test::ClicksWalkStartStopResume() {
+  struct Step {
+    const char* command1;
+    bool command2Visible;
+    bool timerActive;
+  };
+  const Step steps[] = {{"Stop", false, true},
+                        {"Resume", true, false},
+                        {"Stop", false, true},
+                        {"Resume", true, false}};
+  double moment = 100.0;
+  for (const Step& step : steps) {
+    clock_.moment = moment;
+    Click();
+    moment += 10.0;
+    QCOMPARE(Control<QPushButton>("Command1")->text(), QString(step.command1));
+    QCOMPARE(Control<QPushButton>("Command2")->isVisible(), step.command2Visible);
+    QCOMPARE(Control<QPushButton>("Command2")->text(), QString("Report"));
+    QCOMPARE(TimerActive(), step.timerActive);
+  }
+  // Started at 100, stopped at 110, resumed at 120, stopped at 130: 20 s of computing.
+  QCOMPARE(form_->State().StopMoment - form_->State().StartMoment, 20.0);
+  QCOMPARE(Control<QLabel>("Label1")->text(), QString("Prime number"));
+}
+
+void Form1Test::TickSearchesTheTypedBatchAndShowsTheLatestPrime_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("primes");
+  QTest::addColumn<QString>("label");
+  QTest::newRow("default text") << "1000   (Speed/Lag)" << 1000 << "7927";
+  QTest::newRow("fraction floors") << "2.9" << 2 << "5";
+  QTest::newRow("blanks ignored") << "1 000" << 1000 << "7927";
+  QTest::newRow("stops at parenthesis") << "12(" << 12 << "41";
+  QTest::newRow("negative") << "-5" << 0 << "0";
+  QTest::newRow("empty") << "" << 0 << "0";
+  QTest::newRow("letters") << "abc" << 0 << "0";
+  QTest::newRow("parenthesis first") << "(5)" << 0 << "0";
+  QTest::newRow("no exponent") << "1e999" << 1 << "3";
+  QTest::newRow("beyond double fills the table") << QString(400, '9') << 2000 << "17393";
+}
+
+void Form1Test::TickSearchesTheTypedBatchAndShowsTheLatestPrime() {
+  QFETCH(QString, text);
+  QFETCH(int, primes);
+  QFETCH(QString, label);
+  Click();
+  Control<QLineEdit>("Text1")->setText(text);
+  form_->Timer1_Timer();
+  QCOMPARE(form_->State().PrimeCount, primes);
+  QCOMPARE(Control<QLabel>("Label1")->text(), label);
+  // The label sizes itself to the prime it shows.
+  QCOMPARE(Control<QLabel>("Label1")->size(), Control<QLabel>("Label1")->sizeHint());
+}
+
+void Form1Test::FullTableStopsAndCannotBeResumed() {
+  MakeForm(11);  // room for ten primes: 3 .. 31
+  clock_.moment = 5.0;
+  Click();
+  clock_.moment = 7.5;
+  clock_.SetTimeOfDay(12, 34, 56);
+  form_->Timer1_Timer();
+  QCOMPARE(Control<QLabel>("Label1")->text(), QString("31"));
+  QCOMPARE(Control<QPushButton>("Command1")->text(), QString("Resume"));
+  QVERIFY(!Control<QPushButton>("Command1")->isEnabled());
+  QVERIFY(Control<QPushButton>("Command2")->isVisible());
+  QVERIFY(!TimerActive());
+  QCOMPARE(form_->State().RunState, RunState::Stopped);
+  QCOMPARE(form_->State().StopMoment, 7.5);
+  QVERIFY(!form_->State().StopTimeOfDay.empty());
+  // Enter must not resume a full table.
+  QTest::keyClick(Control<QLineEdit>("Text1"), Qt::Key_Return);
+  QCOMPARE(form_->State().RunState, RunState::Stopped);
+  QCOMPARE(form_->State().PrimeCount, 10);
+}
+
+void Form1Test::EnterClicksCommand1FromAnyControlButReport_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<int>("key");
+  QTest::newRow("Return in Text1") << "Text1" << int(Qt::Key_Return);
+  QTest::newRow("keypad Enter in Text1") << "Text1" << int(Qt::Key_Enter);
+  QTest::newRow("Return on Check1") << "Check1" << int(Qt::Key_Return);
+  QTest::newRow("Return on Command1") << "Command1" << int(Qt::Key_Return);
+}
+
+void Form1Test::EnterClicksCommand1FromAnyControlButReport() {
+  QFETCH(QString, focus);
+  QFETCH(int, key);
+  QWidget* target = form_->findChild<QWidget*>(focus);
+  target->setFocus();
+  QTest::keyClick(target, Qt::Key(key));
+  QCOMPARE(Control<QPushButton>("Command1")->text(), QString("Stop"));
+  QTest::keyClick(target, Qt::Key(key));
+  QCOMPARE(Control<QPushButton>("Command1")->text(), QString("Resume"));
+  QVERIFY(!Control<QCheckBox>("Check1")->isChecked());
+  // With Report focused, Enter belongs to Report and leaves the run alone.
+  Control<QPushButton>("Command2")->setFocus();
+  QTest::keyClick(Control<QPushButton>("Command2"), Qt::Key(key));
+  QCOMPARE(Control<QPushButton>("Command1")->text(), QString("Resume"));
+}
+
+void Form1Test::TabOrderSkipsHiddenReport() {
+  const auto chain = [this] {
+    QStringList names;
+    Control<QPushButton>("Command1")->setFocus();
+    for (int i = 0; i < 4; ++i) {
+      names << QApplication::focusWidget()->objectName();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return names;
+  };
+  QCOMPARE(chain(), QStringList({"Command1", "Text1", "Check1", "Command1"}));
+  Click();
+  Click();
+  QCOMPARE(chain(), QStringList({"Command1", "Command2", "Text1", "Check1"}));
+}
+
+void Form1Test::FocusSelectsTheWholeText_data() {
+  QTest::addColumn<bool>("byMouse");
+  QTest::newRow("tab") << false;
+  QTest::newRow("mouse click") << true;
+}
+
+void Form1Test::FocusSelectsTheWholeText() {
+  QFETCH(bool, byMouse);
+  auto* text1 = Control<QLineEdit>("Text1");
+  text1->setText("250   typed");
+  if (byMouse) {
+    QTest::mouseClick(text1, Qt::LeftButton, {}, QPoint(text1->width() / 3, text1->height() / 2));
+  } else {
+    Control<QPushButton>("Command1")->setFocus();
+    QTest::keyClick(Control<QPushButton>("Command1"), Qt::Key_Tab);
+  }
+  QCOMPARE(QApplication::focusWidget(), text1);
+  QCOMPARE(text1->selectionStart(), 0);
+  QCOMPARE(text1->selectedText(), text1->text());
+  // Typing replaces the whole text.
+  QTest::keyClicks(text1, "7");
+  QCOMPARE(text1->text(), QString("7"));
+}
+
+void Form1Test::CompactModeSetsOuterSizeAndStayOnTopInPlace() {
+  auto* check1 = Control<QCheckBox>("Check1");
+  const TwipsPerPixel factors = ScreenTwipsPerPixel(*form_);
+  const QPoint topLeft = form_->frameGeometry().topLeft();
+  const WId id = form_->winId();
+  Click();  // the search keeps running in both modes
+  struct Step {
+    bool checked;
+    QSize outerTwips;
+  };
+  const Step steps[] = {{true, QSize(1770, 810)}, {false, QSize(3135, 1860)}};
+  for (const Step& step : steps) {
+    // On the box's left end, which compact mode keeps in view.
+    QTest::mouseClick(check1, Qt::LeftButton, {}, QPoint(6, check1->height() / 2));
+    QCOMPARE(check1->isChecked(), step.checked);
+    QCOMPARE(form_->frameGeometry().size(),
+             TwipsToPixels(step.outerTwips.width(), step.outerTwips.height(), factors));
+    QCOMPARE(form_->frameGeometry().topLeft(), topLeft);
+    QCOMPARE(form_->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), step.checked);
+    QCOMPARE(form_->windowFlags().testFlag(Qt::WindowStaysOnTopHint), step.checked);
+    QCOMPARE(form_->winId(), id);
+    QVERIFY(form_->isVisible());
+    QVERIFY(TimerActive());
+    QCOMPARE(QApplication::focusWidget(), check1);
+  }
+}
+
+}  // namespace zorvane
+
+QTEST_MAIN(zorvane::Form1Test)
+#include "form1_test.moc"

@@ -1,0 +1,25 @@
+// Focus reporting for the batch-size text box.
+#include "ui/select_all_line_edit.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+
+namespace zorvane {
+
+SelectAllLineEdit::SelectAllLineEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void SelectAllLineEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  focusedByClick_ = event->reason() == Qt::MouseFocusReason;
+  emit gotFocus();
+}
+
+void SelectAllLineEdit::mousePressEvent(QMouseEvent* event) {
+  // Qt delivers the focus-in before the press, and the press moves the cursor to the click.
+  QLineEdit::mousePressEvent(event);
+  if (!focusedByClick_) return;
+  focusedByClick_ = false;
+  emit gotFocus();
+}
+
+}  // namespace zorvane

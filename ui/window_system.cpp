@@ -1,0 +1,64 @@
+// xcb for the skip-taskbar state; the native window's flags for stay-on-top.
+#include "ui/window_system.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <array>
+#include <string_view>
+
+namespace zorvane {
+
+namespace {
+
+xcb_atom_t InternAtom(xcb_connection_t* connection, std::string_view name) {
+  const xcb_intern_atom_cookie_t cookie =
+      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+  if (reply == nullptr) return XCB_ATOM_NONE;
+  const xcb_atom_t atom = reply->atom;
+  std::free(reply);
+  return atom;
+}
+
+xcb_connection_t* X11Connection() {
+  // The offscreen platform offers the X11 interface too, with a null connection.
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 == nullptr ? nullptr : x11->connection();
+}
+
+}  // namespace
+
+void SkipTaskbar(QWidget& window) {
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr) return;
+  // Before mapping, a client states its wishes in the property itself; Qt keeps atoms it finds.
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const std::array<xcb_atom_t, 2> states = {InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                            InternAtom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+  xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, InternAtom(connection, "_NET_WM_STATE"),
+                      XCB_ATOM_ATOM, 32, static_cast<std::uint32_t>(states.size()), states.data());
+  xcb_flush(connection);
+}
+
+void SetStaysOnTop(QWidget& window, bool onTop) {
+  QWindow* handle = window.windowHandle();
+  if (handle == nullptr) {
+    // Not created yet: the widget's flags are simply taken at creation.
+    window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+  } else {
+    // The widget's setWindowFlag would hide, re-create and activate a shown window; the
+    // native window changes the state in place. The widget's copy must follow.
+    handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
+    window.overrideWindowFlags(handle->flags());
+  }
+  if (!window.isVisible()) {
+    window.setAttribute(Qt::WA_ShowWithoutActivating);
+    window.show();
+  }
+}
+
+}  // namespace zorvane
