@@ -7,6 +7,10 @@ ZORVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ZORVANE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libhwy-dev)
 ZORVANE_UI_PACKAGES=(qt6-base-dev libgl-dev fonts-dejavu-core)
 ZORVANE_TEST_PACKAGES=(googletest libgtest-dev)
+# The quality gates: format and lint checks, fuzzing, desktop-file validation and the .deb
+# (dpkg-dev and file let CPack scan the program for its run-time libraries).
+ZORVANE_GATE_PACKAGES=(clang clang-format clang-tidy libclang-rt-14-dev appstream
+  desktop-file-utils dpkg-dev file)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
