@@ -17,35 +17,19 @@ namespace zorvane {
 namespace HWY_NAMESPACE {
 namespace hn = hwy::HWY_NAMESPACE;
 
-// Marks in `prime` (all bits set) the block's numbers that no prime from 7 to 311 divides.
-void SmallPrimeStage(std::uint32_t base, const DivisorTables& tables,
-                     std::uint32_t* HWY_RESTRICT prime) {
-  const hn::CappedTag<std::uint32_t, kBlockLanes> d;
-  const std::size_t lanes = hn::Lanes(d);
-  for (std::size_t offset = 0; offset < kBlockLanes; offset += lanes) {
-    const auto numbers =
-        hn::Add(hn::Set(d, base), hn::Load(d, tables.wheelOffsets.data() + offset));
-    // A product above the limit means the prime does not divide the number.
-    auto passed = hn::Set(d, ~std::uint32_t{0});
-    for (std::size_t i = 0; i < kSmallPrimeCount; ++i) {
-      const auto product = hn::Mul(numbers, hn::Load(d, tables.smallInverse[i].data() + offset));
-      const auto limit = hn::Load(d, tables.smallLimit[i].data() + offset);
-      passed = hn::And(passed, hn::VecFromMask(d, hn::Gt(product, limit)));
-    }
-    hn::Store(passed, d, prime + offset);
-  }
-}
+using ChunkTag = hn::CappedTag<std::uint32_t, kChunkPrimes>;
 
-// Whether one of the first `reach` large primes divides `number`, tried a chunk at a time.
-bool LargePrimeStage(std::uint32_t number, std::size_t reach, const DivisorTables& tables) {
-  const hn::CappedTag<std::uint32_t, kChunkPrimes> d;
+// Whether a large prime from index `from` (a chunk start) up to `reach` divides `number`, tried
+// a chunk at a time. A chunk may run past the square root: its primes stay far below `number`,
+// so a hit there is still a true factor, and the padding never divides.
+bool LargePrimeStage(std::uint32_t number, std::size_t from, std::size_t reach,
+                     const DivisorTables& tables) {
+  const ChunkTag d;
   const std::size_t lanes = hn::Lanes(d);
   const auto numbers = hn::Set(d, number);
   const std::uint32_t* HWY_RESTRICT inverse = tables.largeInverse.get();
   const std::uint32_t* HWY_RESTRICT limit = tables.largeLimit.get();
-  // A chunk may run past the square root: its primes stay far below `number`, so a hit there is
-  // still a true factor, and the padding never divides.
-  for (std::size_t start = 0; start < reach; start += kChunkPrimes) {
+  for (std::size_t start = from; start < reach; start += kChunkPrimes) {
     auto passed =
         hn::Gt(hn::Mul(numbers, hn::Load(d, inverse + start)), hn::Load(d, limit + start));
     for (std::size_t i = start + lanes; i < start + kChunkPrimes; i += lanes) {
@@ -57,35 +41,103 @@ bool LargePrimeStage(std::uint32_t number, std::size_t reach, const DivisorTable
   return false;
 }
 
-// How many large primes have a square not above `number`.
-std::size_t ReachFor(std::uint32_t number, const DivisorTables& tables) {
+struct PairVerdict {
+  bool firstComposite = false;
+  bool secondComposite = false;
+};
+
+// LargePrimeStage for two numbers at once: each loaded chunk serves both, halving the loads
+// that bound this stage. Once either finds a divisor, each finishes on its own.
+PairVerdict LargePrimeStagePair(std::uint32_t first, std::uint32_t second, std::size_t reach,
+                                const DivisorTables& tables) {
+  const ChunkTag d;
+  const std::size_t lanes = hn::Lanes(d);
+  const auto firsts = hn::Set(d, first);
+  const auto seconds = hn::Set(d, second);
+  const std::uint32_t* HWY_RESTRICT inverse = tables.largeInverse.get();
+  const std::uint32_t* HWY_RESTRICT limit = tables.largeLimit.get();
+  for (std::size_t start = 0; start < reach; start += kChunkPrimes) {
+    auto firstPassed = hn::FirstN(d, lanes);
+    auto secondPassed = firstPassed;
+    for (std::size_t i = start; i < start + kChunkPrimes; i += lanes) {
+      const auto chunkInverse = hn::Load(d, inverse + i);
+      const auto chunkLimit = hn::Load(d, limit + i);
+      firstPassed = hn::And(firstPassed, hn::Gt(hn::Mul(firsts, chunkInverse), chunkLimit));
+      secondPassed = hn::And(secondPassed, hn::Gt(hn::Mul(seconds, chunkInverse), chunkLimit));
+    }
+    const bool firstHit = !hn::AllTrue(d, firstPassed);
+    const bool secondHit = !hn::AllTrue(d, secondPassed);
+    if (firstHit || secondHit) {
+      const std::size_t next = start + kChunkPrimes;
+      return {firstHit || LargePrimeStage(first, next, reach, tables),
+              secondHit || LargePrimeStage(second, next, reach, tables)};
+    }
+  }
+  return {};
+}
+
+// How many large primes have a square not above `number`, counting on from `reach`, which
+// must not exceed that count; candidates only grow, so the count is kept from number to number.
+std::size_t ReachFor(std::uint32_t number, std::size_t reach, const DivisorTables& tables) {
   const auto& primes = tables.largePrimes;
-  return static_cast<std::size_t>(
-      std::upper_bound(primes.begin(), primes.end(), number,
-                       [](std::uint32_t n, std::uint32_t p) { return std::uint64_t{p} * p > n; }) -
-      primes.begin());
+  while (reach < primes.size() && std::uint64_t{primes[reach]} * primes[reach] <= number) ++reach;
+  return reach;
+}
+
+std::size_t StartingReach(std::uint32_t number, const DivisorTables& tables) {
+  const auto& primes = tables.largePrimes;
+  const auto above = std::upper_bound(primes.begin(), primes.end(), number,
+                                      [](auto n, auto p) { return std::uint64_t{p} * p > n; });
+  return static_cast<std::size_t>(above - primes.begin());
+}
+
+// Stores the block's numbers above `last` that no prime from 7 to 311 divides, ascending, and
+// returns how many there are. A product above the limit means the prime does not divide.
+std::size_t BlockSurvivors(std::uint32_t base, std::uint32_t last, const DivisorTables& tables,
+                           std::uint32_t* HWY_RESTRICT survivors) {
+  const hn::CappedTag<std::uint32_t, kBlockLanes> d;
+  const std::size_t lanes = hn::Lanes(d);
+  std::size_t count = 0;
+  for (std::size_t offset = 0; offset < kBlockLanes; offset += lanes) {
+    const auto numbers =
+        hn::Add(hn::Set(d, base), hn::Load(d, tables.wheelOffsets.data() + offset));
+    auto passed = hn::Gt(numbers, hn::Set(d, last));
+    for (std::size_t i = 0; i < kSmallPrimeCount; ++i) {
+      const auto product = hn::Mul(numbers, hn::Load(d, tables.smallInverse[i].data() + offset));
+      passed = hn::And(passed, hn::Gt(product, hn::Load(d, tables.smallLimit[i].data() + offset)));
+    }
+    // May write a whole vector from survivors + count, which never passes the block's end.
+    count += hn::CompressStore(numbers, passed, d, survivors + count);
+  }
+  return count;
 }
 
 std::int32_t WheelSearchOnTarget(SearchState& state, std::int32_t count) {
   const DivisorTables& tables = SharedDivisorTables();
   const auto last = static_cast<std::uint32_t>(state.Candidate);
   std::uint32_t base = last - last % 30;
-  std::size_t reach = ReachFor(last, tables);
+  std::size_t reach = StartingReach(last, tables);
   std::int32_t found = 0;
-  alignas(64) std::uint32_t prime[kBlockLanes];
+  std::uint32_t survivors[kBlockLanes];
   while (found < count && std::uint64_t{base} + kWheelSpan <= kLargestServedCandidate) {
-    SmallPrimeStage(base, tables, prime);
-    for (std::size_t lane = 0; lane < kBlockLanes && found < count; ++lane) {
-      const std::uint32_t number = base + tables.wheelOffsets[lane];
-      if (number <= last || prime[lane] == 0) continue;
-      while (reach < tables.largePrimes.size() &&
-             std::uint64_t{tables.largePrimes[reach]} * tables.largePrimes[reach] <= number) {
-        ++reach;
+    const std::size_t survivorCount = BlockSurvivors(base, last, tables, survivors);
+    // Survivors go in ascending pairs; primes examined past the batch's end are dropped.
+    for (std::size_t i = 0; i < survivorCount && found < count; i += 2) {
+      const bool paired = i + 1 < survivorCount;
+      reach = ReachFor(survivors[paired ? i + 1 : i], reach, tables);
+      PairVerdict verdict;
+      if (paired && reach != 0) {
+        verdict = LargePrimeStagePair(survivors[i], survivors[i + 1], reach, tables);
+      } else if (reach != 0) {
+        verdict.firstComposite = LargePrimeStage(survivors[i], 0, reach, tables);
       }
-      if (reach != 0 && LargePrimeStage(number, reach, tables)) continue;
-      ++found;
-      state.PrimeTable[++state.PrimeCount] = static_cast<std::int32_t>(number);
-      state.Candidate = number;
+      const bool composite[2] = {verdict.firstComposite, verdict.secondComposite};
+      for (std::size_t k = 0; k < (paired ? 2U : 1U) && found < count; ++k) {
+        if (composite[k]) continue;
+        ++found;
+        state.Candidate = survivors[i + k];
+        state.PrimeTable[++state.PrimeCount] = static_cast<std::int32_t>(state.Candidate);
+      }
     }
     base += kWheelSpan;
   }

@@ -1,0 +1,139 @@
+// Times filling the prime table with the literal loop and with the engine on each SIMD target.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "search/fast_search.h"
+#include "search/search_batch.h"
+
+namespace zorvane {
+namespace {
+
+constexpr std::int32_t kBatch = 1000;  // the window's default batch
+constexpr std::int32_t kFirstMillion = 1'000'000;
+constexpr std::int32_t kEndBatches = 100;  // "near the end": the last 100,000 primes
+
+using Clock = std::chrono::steady_clock;
+using BatchFunction = std::function<void(SearchState&)>;
+
+struct FillResult {
+  double firstMillionSeconds = 0.0;
+  double wholeSeconds = 0.0;
+  double wholeCpuSeconds = 0.0;  // less swayed than wall time when others share the cores
+  double longestEndBatchMs = 0.0;
+  std::uint64_t checksum = 0;
+};
+
+// The loop as first written: a double quotient whose floor equals itself, a 32-bit square.
+void LiteralBatch(SearchState& state) {
+  const std::int32_t count = std::min(kBatch, state.Capacity() - state.PrimeCount);
+  std::int32_t* table = state.PrimeTable.Data();
+  std::int32_t primeCount = state.PrimeCount;
+  auto candidate = static_cast<std::int32_t>(state.Candidate);
+  for (std::int32_t n = 0; n < count; ++n) {
+    ++primeCount;
+    bool isComposite = false;
+    do {
+      candidate += 2;
+      isComposite = false;
+      std::int32_t trialIndex = 0;
+      std::int32_t p = 0;
+      do {
+        ++trialIndex;
+        p = table[trialIndex];
+        const double quotient = static_cast<double>(candidate) / p;
+        if (std::floor(quotient) == quotient) isComposite = true;
+      } while (!(p * p > candidate || isComposite));
+    } while (isComposite);
+    table[primeCount] = candidate;
+  }
+  state.PrimeCount = primeCount;
+  state.Candidate = candidate;
+}
+
+std::uint64_t Checksum(const PrimeTable& table) {
+  std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a over every slot
+  for (std::int32_t slot = 0; slot < table.Slots(); ++slot) {
+    hash = (hash ^ static_cast<std::uint32_t>(table[slot])) * 1099511628211ULL;
+  }
+  return hash;
+}
+
+FillResult Fill(const BatchFunction& batch) {
+  SearchState state;
+  ResetSearch(state);
+  const std::int32_t endBatchesFrom = state.Capacity() - kEndBatches * kBatch;
+  FillResult result;
+  const std::clock_t cpuStart = std::clock();
+  const Clock::time_point start = Clock::now();
+  while (!state.TableFull()) {
+    const bool nearEnd = state.PrimeCount >= endBatchesFrom;
+    const Clock::time_point before = Clock::now();
+    batch(state);
+    const Clock::time_point after = Clock::now();
+    if (nearEnd) {
+      const double ms = std::chrono::duration<double, std::milli>(after - before).count();
+      result.longestEndBatchMs = std::max(result.longestEndBatchMs, ms);
+    }
+    if (state.PrimeCount == kFirstMillion) {
+      result.firstMillionSeconds = std::chrono::duration<double>(after - start).count();
+    }
+  }
+  result.wholeSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+  result.wholeCpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  result.checksum = Checksum(state.PrimeTable);
+  return result;
+}
+
+void Print(const std::string& name, const FillResult& result) {
+  std::cout << name << "_1M_seconds=" << result.firstMillionSeconds << '\n'
+            << name << "_10M_seconds=" << result.wholeSeconds << '\n'
+            << name << "_10M_cpu_seconds=" << result.wholeCpuSeconds << '\n'
+            << name << "_end_batch_ms=" << result.longestEndBatchMs << '\n'
+            << name << "_checksum=" << std::hex << result.checksum << std::dec << '\n'
+            << std::flush;
+}
+
+std::string LoadAverage() {
+  std::ifstream loadavg("/proc/loadavg");
+  std::string one, five, fifteen;
+  loadavg >> one >> five >> fifteen;
+  return loadavg ? one + " " + five + " " + fifteen : "unknown";
+}
+
+int Run() {
+  std::cout << "load_average_start=" << LoadAverage() << '\n';
+  const FillResult literal = Fill(LiteralBatch);
+  Print("literal", literal);
+  bool checksumsEqual = true;
+  const auto engineBatch = [](SearchState& state) { SearchBatch(state, kBatch); };
+  for (const SearchTarget& target : SupportedSearchTargets()) {
+    PinSearchTarget(target.id);
+    const FillResult pinned = Fill(engineBatch);
+    Print("target_" + target.name, pinned);
+    checksumsEqual = checksumsEqual && pinned.checksum == literal.checksum;
+  }
+  PinSearchTarget(kAnySearchTarget);
+  std::cout << "engine_target=" << CurrentSearchTargetName() << '\n';
+  const FillResult engine = Fill(engineBatch);
+  Print("engine", engine);
+  checksumsEqual = checksumsEqual && engine.checksum == literal.checksum;
+  std::cout << "checksums_equal=" << (checksumsEqual ? "yes" : "no") << '\n'
+            << "load_average_end=" << LoadAverage() << '\n'
+            << "literal_10M_seconds=" << literal.wholeSeconds << '\n'
+            << "engine_10M_seconds=" << engine.wholeSeconds << '\n'
+            << "speedup_10M=" << literal.wholeSeconds / engine.wholeSeconds << '\n';
+  return checksumsEqual ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace zorvane
+
+int main() { return zorvane::Run(); }
