@@ -41,14 +41,20 @@ int WriteAll(int descriptor, const char* data, std::size_t size) {
   return 0;
 }
 
+// A hidden name beside the target, so the final rename stays within one file system.
+std::filesystem::path TemporaryPattern(const std::filesystem::path& target) {
+  std::string name = ".";
+  name.append(target.filename().string()).append(".XXXXXX");
+  return target.parent_path() / name;
+}
+
 }  // namespace
 
 StagedFile::StagedFile(const std::filesystem::path& target)
     : shownName_(target.lexically_normal().string()),
       target_(target),
       buffer_(new char[kBufferBytes]) {
-  const std::string pattern =
-      (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+  const std::string pattern = TemporaryPattern(target).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   descriptor_ = ::mkostemp(name.data(), O_CLOEXEC);
@@ -119,7 +125,9 @@ void StagedFile::Flush() {
 
 void StagedFile::Fail(std::string_view action, int error) {
   if (error_.empty()) {
-    error_ = "Could not " + std::string(action) + " " + shownName_ + ": " + std::strerror(error);
+    // Built with append: chains of string operator+ trip a false -Wrestrict in GCC 12 at -O3.
+    error_.append("Could not ").append(action).append(" ").append(shownName_).append(": ");
+    error_.append(std::strerror(error));
   }
 }
 

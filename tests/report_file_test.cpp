@@ -106,7 +106,10 @@ TEST_P(ReportGoldenTest, WritesTheFileByteForByte) {
 INSTANTIATE_TEST_SUITE_P(Counts, ReportGoldenTest,
                          ::testing::Values(GoldenCase{0, 0.0, "primes_0.txt"},
                                            GoldenCase{3, 45.5, "primes_3.txt"},
-                                           GoldenCase{130, 2.5, "primes_130.txt"}));
+                                           GoldenCase{130, 2.5, "primes_130.txt"}),
+                         [](const auto& info) {
+                           return "Count" + std::to_string(info.param.primeCount);
+                         });
 
 struct FirstLineCase {
   std::int32_t primeCount;
@@ -309,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MilestoneCase{121, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 6}}, {{100, 121}}},
                       // 201 / 100 is stored just below 2.01, so the milestones fall early.
                       MilestoneCase{201, {{1, 2}}, {{99, 198}, {100, 200}}},
-                      MilestoneCase{10'000'000, {{1, 100'000}}, {{100, 10'000'000}}}));
+                      MilestoneCase{10'000'000, {{1, 100'000}}, {{100, 10'000'000}}}),
+    [](const auto& info) { return "Count" + std::to_string(info.param.primeCount); });
 
 TEST(ProgressRuleTest, CountsOf120OrLessAnnounceNothing) {
   for (std::int32_t count = 0; count <= 120; ++count) {
