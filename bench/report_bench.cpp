@@ -1,10 +1,12 @@
 // Benchmark: writes the report for a full table of 10,000,000 primes and compares the time
-// with a plain copy of a file of the same size in the same folder. Prints key=value lines.
+// with a plain copy of a file of the same size in the same folder, best of three rounds.
+// Prints key=value lines.
 //   usage: report_bench [folder]   (default: a fresh folder under the current one)
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -94,50 +96,71 @@ long MaxResidentKiB() {
   return usage.ru_maxrss;
 }
 
+struct Round {
+  double reportSeconds = 0.0;
+  double copySeconds = 0.0;
+};
+
+// One report and one copy of it, each started with no dirty pages pending, so neither pays
+// for the other's writeback. Exits on failure.
+Round RunRound(SearchState& state, const std::filesystem::path& folder, int& progressCalls) {
+  const std::filesystem::path report = folder / zorvane::kReportFileName;
+  const std::filesystem::path copy = folder / "copy-of-report.txt";
+  Round round;
+  state.ProgressStep = 1;
+  ::sync();
+  auto start = std::chrono::steady_clock::now();
+  const zorvane::WriteResult result = zorvane::WriteReport(
+      state, [&](std::int16_t) { ++progressCalls; }, folder);
+  round.reportSeconds = SecondsSince(start);
+  if (!result.Ok) {
+    std::fprintf(stderr, "%s\n", result.Error.c_str());
+    std::exit(1);
+  }
+  ::sync();
+  start = std::chrono::steady_clock::now();
+  const bool copied = CopyFile(report, copy);
+  round.copySeconds = SecondsSince(start);
+  std::filesystem::remove(copy);
+  if (!copied) {
+    std::fprintf(stderr, "Could not copy %s\n", report.c_str());
+    std::exit(1);
+  }
+  return round;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  constexpr int kRounds = 3;  // the machine is shared: the best round is the least disturbed
   const std::filesystem::path folder = BenchFolder(argc, argv);
   auto state = std::make_unique<SearchState>();
-  auto start = std::chrono::steady_clock::now();
+  const auto start = std::chrono::steady_clock::now();
   FillWithOddPrimes(*state);
   std::printf("primes=%d\nlargest_prime=%d\nfill_seconds=%.3f\n", state->PrimeCount,
               state->PrimeTable[state->PrimeCount], SecondsSince(start));
   state->ElapsedSeconds = 3723.456789;
   state->StartTimeOfDay.tm_hour = 9;
   state->StopTimeOfDay = "10:02:03";
-  state->ProgressStep = 1;
-  const long residentBeforeReport = MaxResidentKiB();
+  std::printf("max_rss_kib_before_report=%ld\n", MaxResidentKiB());
 
-  int progressCalls = 0;
-  start = std::chrono::steady_clock::now();
-  const zorvane::WriteResult result = zorvane::WriteReport(
-      *state, [&](std::int16_t) { ++progressCalls; }, folder);
-  const double reportSeconds = SecondsSince(start);
-  if (!result.Ok) {
-    std::fprintf(stderr, "%s\n", result.Error.c_str());
-    return 1;
+  Round best{1e300, 1e300};
+  for (int k = 1; k <= kRounds; ++k) {
+    int progressCalls = 0;
+    const Round round = RunRound(*state, folder, progressCalls);
+    std::printf("round%d_report_seconds=%.3f\nround%d_copy_seconds=%.3f\nprogress_calls=%d\n", k,
+                round.reportSeconds, k, round.copySeconds, progressCalls);
+    best.reportSeconds = std::min(best.reportSeconds, round.reportSeconds);
+    best.copySeconds = std::min(best.copySeconds, round.copySeconds);
   }
   const std::filesystem::path report = folder / zorvane::kReportFileName;
-  const std::filesystem::path copy = folder / "copy-of-report.txt";
-  std::printf("report_bytes=%ju\nprogress_calls=%d\n",
-              static_cast<std::uintmax_t>(std::filesystem::file_size(report)), progressCalls);
-  std::printf("max_rss_kib_before_report=%ld\nmax_rss_kib_after_report=%ld\n", residentBeforeReport,
-              MaxResidentKiB());
-
-  start = std::chrono::steady_clock::now();
-  const bool copied = CopyFile(report, copy);
-  const double copySeconds = SecondsSince(start);
-  std::filesystem::remove(copy);
+  std::printf("report_bytes=%ju\nmax_rss_kib_after_report=%ld\n",
+              static_cast<std::uintmax_t>(std::filesystem::file_size(report)), MaxResidentKiB());
   std::filesystem::remove(report);
   if (argc <= 1) {
     std::filesystem::remove(folder);
   }
-  if (!copied) {
-    std::fprintf(stderr, "Could not copy %s\n", report.c_str());
-    return 1;
-  }
-  std::printf("report_seconds=%.3f\ncopy_seconds=%.3f\nreport_vs_copy=%.2f\n", reportSeconds,
-              copySeconds, reportSeconds / copySeconds);
+  std::printf("report_seconds=%.3f\ncopy_seconds=%.3f\nreport_vs_copy=%.2f\n", best.reportSeconds,
+              best.copySeconds, best.reportSeconds / best.copySeconds);
   return 0;
 }

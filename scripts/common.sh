@@ -5,8 +5,10 @@ ZORVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Packages every build needs; the UI and the test tools add their own lists.
 ZORVANE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libhwy-dev)
-ZORVANE_UI_PACKAGES=(qt6-base-dev libgl-dev fonts-dejavu-core)
+ZORVANE_UI_PACKAGES=(qt6-base-dev qt6-qpa-plugins libxcb1-dev libgl-dev fonts-dejavu-core)
 ZORVANE_TEST_PACKAGES=(googletest libgtest-dev)
+# The window's end-to-end test: a virtual display, a window manager, input and read-back tools.
+ZORVANE_TEST_PACKAGES+=(xvfb xauth openbox xdotool x11-utils imagemagick)
 # The quality gates: format and lint checks, fuzzing, desktop-file validation and the .deb
 # (dpkg-dev and file let CPack scan the program for its run-time libraries).
 ZORVANE_GATE_PACKAGES=(clang clang-format clang-tidy libclang-rt-14-dev appstream

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "run/batch_size.h"
 #include "search/search_batch.h"
@@ -44,6 +45,10 @@ Form1::Form1(const Form1Edges& edges, QWidget* parent)
                  Qt::WindowCloseButtonHint);
   // Qt::Tool turns this off, and then the close box would not end the program.
   setAttribute(Qt::WA_QuitOnClose, true);
+  // The twips layout was drawn for an 8-point dialog font; larger captions would be clipped.
+  QFont dialogFont = font();
+  dialogFont.setPointSize(8);
+  setFont(dialogFont);
   CreateControls();
   PlaceControls();
   ConnectControls();
@@ -82,7 +87,11 @@ void Form1::PlaceControls() {
   setFixedSize(TwipsToPixels(kClientWidth, kClientHeight, factors));
   Label1->move(TwipsToPixels(120, 120, 960, 195, factors).topLeft());
   Label1->adjustSize();
-  Check1->setGeometry(TwipsToPixels(1440, 120, 1455, 255, factors));
+  // Fonts differ from desktop to desktop: the box may widen, up to the window's edge, so that
+  // its caption is never clipped.
+  QRect check1 = TwipsToPixels(1440, 120, 1455, 255, factors);
+  check1.setWidth(std::clamp(Check1->sizeHint().width(), check1.width(), width() - check1.left()));
+  Check1->setGeometry(check1);
   Command1->setGeometry(TwipsToPixels(120, 480, 855, 495, factors));
   Command2->setGeometry(TwipsToPixels(1080, 480, 855, 495, factors));
   Text1->setGeometry(TwipsToPixels(120, 1080, 2775, 285, factors));

@@ -90,22 +90,33 @@ void Form1Test::StartsWithTheInitialControls() {
 void Form1Test::ControlsStandAtTheirTwipsPositions_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QRect>("twips");
-  QTest::newRow("Check1") << "Check1" << QRect(1440, 120, 1455, 255);
-  QTest::newRow("Command1") << "Command1" << QRect(120, 480, 855, 495);
-  QTest::newRow("Command2") << "Command2" << QRect(1080, 480, 855, 495);
-  QTest::newRow("Text1") << "Text1" << QRect(120, 1080, 2775, 285);
-  QTest::newRow("client area") << "Form1" << QRect(0, 0, 3015, 1470);
+  QTest::addColumn<bool>("widensForCaption");
+  QTest::newRow("Check1") << "Check1" << QRect(1440, 120, 1455, 255) << true;
+  QTest::newRow("Command1") << "Command1" << QRect(120, 480, 855, 495) << false;
+  QTest::newRow("Command2") << "Command2" << QRect(1080, 480, 855, 495) << false;
+  QTest::newRow("Text1") << "Text1" << QRect(120, 1080, 2775, 285) << false;
+  QTest::newRow("client area") << "Form1" << QRect(0, 0, 3015, 1470) << false;
 }
 
 void Form1Test::ControlsStandAtTheirTwipsPositions() {
   QFETCH(QString, name);
   QFETCH(QRect, twips);
+  QFETCH(bool, widensForCaption);
   const TwipsPerPixel factors = ScreenTwipsPerPixel(*form_);
   const QRect expected =
       TwipsToPixels(twips.left(), twips.top(), twips.width(), twips.height(), factors);
   const QWidget* widget = name == "Form1" ? form_.get() : form_->findChild<QWidget*>(name);
   QVERIFY(widget != nullptr);
-  QCOMPARE(name == "Form1" ? widget->rect() : widget->geometry(), expected);
+  const QRect actual = name == "Form1" ? widget->rect() : widget->geometry();
+  if (!widensForCaption) {
+    QCOMPARE(actual, expected);
+    return;
+  }
+  QCOMPARE(actual.topLeft(), expected.topLeft());
+  QCOMPARE(actual.height(), expected.height());
+  QVERIFY(actual.width() >= expected.width());
+  QVERIFY(actual.width() >= widget->sizeHint().width() || actual.right() == form_->width() - 1);
+  QVERIFY(actual.right() < form_->width());
 }
 
 void Form1Test::ClicksWalkStartStopResume() {
