@@ -1,9 +1,8 @@
 // Benchmark: writes the report for a full table of 10,000,000 primes and compares the time
-// with a plain copy of a file of the same size in the same folder, best of three rounds.
+// with a plain copy of a file of the same size in the same folder, median of five rounds.
 // Prints key=value lines.
 //   usage: report_bench [folder]   (default: a fresh folder under the current one)
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,11 +90,19 @@ std::filesystem::path BenchFolder(int argc, char** argv) {
   return std::filesystem::absolute(pattern);
 }
 
-long MaxResidentKiB() {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
+// Peak resident memory since the last ResetPeakResident, from /proc (Linux).
+long PeakResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) {
+      return std::stol(line.substr(6));
+    }
+  }
+  return -1;
 }
+
+// Lets the peak show the report alone, not the sieve that filled the table.
+void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 struct Round {
   double reportSeconds = 0.0;
@@ -129,10 +137,17 @@ Round RunRound(SearchState& state, const std::filesystem::path& folder, int& pro
   return round;
 }
 
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  constexpr int kRounds = 3;  // the machine is shared: the best round is the least disturbed
+  // Single writes of this size vary several-fold on a shared virtual machine (page allocation,
+  // other jobs), so the figures compared are the medians of several rounds.
+  constexpr int kRounds = 5;
   const std::filesystem::path folder = BenchFolder(argc, argv);
   auto state = std::make_unique<SearchState>();
   const auto start = std::chrono::steady_clock::now();
@@ -142,25 +157,32 @@ int main(int argc, char** argv) {
   state->ElapsedSeconds = 3723.456789;
   state->StartTimeOfDay.tm_hour = 9;
   state->StopTimeOfDay = "10:02:03";
-  std::printf("max_rss_kib_before_report=%ld\n", MaxResidentKiB());
+  ResetPeakResident();
+  std::printf("peak_rss_kib_before_report=%ld\n", PeakResidentKiB());
 
-  Round best{1e300, 1e300};
+  std::vector<double> reportTimes;
+  std::vector<double> copyTimes;
   for (int k = 1; k <= kRounds; ++k) {
     int progressCalls = 0;
     const Round round = RunRound(*state, folder, progressCalls);
     std::printf("round%d_report_seconds=%.3f\nround%d_copy_seconds=%.3f\nprogress_calls=%d\n", k,
                 round.reportSeconds, k, round.copySeconds, progressCalls);
-    best.reportSeconds = std::min(best.reportSeconds, round.reportSeconds);
-    best.copySeconds = std::min(best.copySeconds, round.copySeconds);
+    reportTimes.push_back(round.reportSeconds);
+    copyTimes.push_back(round.copySeconds);
   }
   const std::filesystem::path report = folder / zorvane::kReportFileName;
-  std::printf("report_bytes=%ju\nmax_rss_kib_after_report=%ld\n",
-              static_cast<std::uintmax_t>(std::filesystem::file_size(report)), MaxResidentKiB());
+  std::printf("report_bytes=%ju\npeak_rss_kib_after_report=%ld\n",
+              static_cast<std::uintmax_t>(std::filesystem::file_size(report)), PeakResidentKiB());
   std::filesystem::remove(report);
   if (argc <= 1) {
     std::filesystem::remove(folder);
   }
-  std::printf("report_seconds=%.3f\ncopy_seconds=%.3f\nreport_vs_copy=%.2f\n", best.reportSeconds,
-              best.copySeconds, best.reportSeconds / best.copySeconds);
+  const double reportSeconds = Median(reportTimes);
+  const double copySeconds = Median(copyTimes);
+  std::printf("best_report_seconds=%.3f\nbest_copy_seconds=%.3f\n",
+              *std::min_element(reportTimes.begin(), reportTimes.end()),
+              *std::min_element(copyTimes.begin(), copyTimes.end()));
+  std::printf("report_seconds=%.3f\ncopy_seconds=%.3f\nreport_vs_copy=%.2f\n", reportSeconds,
+              copySeconds, reportSeconds / copySeconds);
   return 0;
 }
