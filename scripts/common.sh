@@ -6,6 +6,8 @@ ZORVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Packages every build needs; the UI and the test tools add their own lists.
 ZORVANE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libhwy-dev)
 ZORVANE_UI_PACKAGES=(qt6-base-dev qt6-qpa-plugins libxcb1-dev libgl-dev fonts-dejavu-core)
+# The report opens in the desktop's text editor through xdg-open.
+ZORVANE_UI_PACKAGES+=(xdg-utils)
 ZORVANE_TEST_PACKAGES=(googletest libgtest-dev)
 # The window's end-to-end test: a virtual display, a window manager, input and read-back tools.
 ZORVANE_TEST_PACKAGES+=(xvfb xauth openbox xdotool x11-utils imagemagick)

@@ -1,0 +1,46 @@
+// The edges of the report command: its message boxes, the progress window and the editor, as
+// small interfaces the windows implement and tests fake.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zorvane {
+
+inline constexpr std::string_view kAppTitle = "Zorvane 4.0";
+inline constexpr std::string_view kSaveQuestion = "Save to a text file?";
+inline constexpr std::string_view kViewQuestion = "Do you want to view this Text file?";
+inline constexpr std::string_view kViewTitle = "View Report?";
+
+enum class Answer { Yes, No };
+
+// Modal boxes: a Yes/No question (Yes the default, no icon) and an error with an OK button.
+class ReportDialogs {
+ public:
+  virtual ~ReportDialogs() = default;
+  virtual Answer Ask(std::string_view prompt, std::string_view title) = 0;
+  virtual void ShowError(std::string_view message, std::string_view title) = 0;
+};
+
+// The progress window: 0..100 shows the bar at that percentage, 101 and above hide it.
+class ProgressSink {
+ public:
+  virtual ~ProgressSink() = default;
+  virtual void Progress(std::int16_t Percent) = 0;
+};
+
+struct LaunchResult {
+  bool Ok = true;
+  std::string Error;  // on failure, why the editor could not be started
+};
+
+// Opens a file in the desktop's text editor and returns at once, without waiting for it.
+class EditorLauncher {
+ public:
+  virtual ~EditorLauncher() = default;
+  virtual LaunchResult Launch(const std::filesystem::path& absoluteFile) = 0;
+};
+
+}  // namespace zorvane

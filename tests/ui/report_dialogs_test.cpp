@@ -1,0 +1,141 @@
+// Qt Test tests of the report command's Qt edges on the offscreen platform: the message boxes
+// (answered by a timer, as a user would) and the detached editor launch.
+#include "ui/editor_launcher.h"
+#include "ui/message_box_dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace zorvane {
+
+// What a box showed, read while it was up.
+struct SeenBox {
+  bool seen = false;
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
+  bool yesIsDefault = false;
+};
+
+class ReportDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void QuestionHasYesAsDefaultNoIconAndTheTitle_data();
+  void QuestionHasYesAsDefaultNoIconAndTheTitle();
+  void ErrorShowsTheMessageWithOk();
+  void LauncherPassesTheAbsolutePathAsOneArgumentWithoutAShell();
+  void LauncherReportsAProgramThatCannotStart();
+
+ private:
+  // Once the next modal box is up, records it into seen_ and closes it with `close`.
+  void WhenBoxAppears(std::function<void(QMessageBox&)> close);
+
+  std::unique_ptr<QWidget> parent_;
+  SeenBox seen_;
+};
+
+void ReportDialogsTest::init() {
+  parent_ = std::make_unique<QWidget>();
+  parent_->show();
+  QApplication::setActiveWindow(parent_.get());
+  QVERIFY(QTest::qWaitForWindowActive(parent_.get()));
+  seen_ = SeenBox{};
+}
+
+void ReportDialogsTest::cleanup() { parent_.reset(); }
+
+void ReportDialogsTest::WhenBoxAppears(std::function<void(QMessageBox&)> close) {
+  auto* poll = new QTimer(this);
+  poll->setInterval(5);
+  connect(poll, &QTimer::timeout, this, [this, poll, close] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    poll->stop();
+    poll->deleteLater();
+    seen_.seen = true;
+    seen_.title = box->windowTitle();
+    seen_.text = box->text();
+    seen_.icon = box->icon();
+    seen_.buttons = box->standardButtons();
+    seen_.yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+    close(*box);
+  });
+  poll->start();
+}
+
+void ReportDialogsTest::QuestionHasYesAsDefaultNoIconAndTheTitle_data() {
+  QTest::addColumn<bool>("pressEnter");
+  QTest::addColumn<int>("answer");
+  QTest::newRow("Enter takes the default") << true << static_cast<int>(Answer::Yes);
+  QTest::newRow("No clicked") << false << static_cast<int>(Answer::No);
+}
+
+void ReportDialogsTest::QuestionHasYesAsDefaultNoIconAndTheTitle() {
+  QFETCH(bool, pressEnter);
+  QFETCH(int, answer);
+  WhenBoxAppears([pressEnter](QMessageBox& box) {
+    if (pressEnter) {
+      QTest::keyClick(&box, Qt::Key_Return);
+    } else {
+      box.button(QMessageBox::No)->click();
+    }
+  });
+  MessageBoxDialogs dialogs(*parent_);
+  QCOMPARE(static_cast<int>(dialogs.Ask(kViewQuestion, kViewTitle)), answer);
+  QVERIFY(seen_.seen);
+  QCOMPARE(seen_.title, QStringLiteral("View Report?"));
+  QCOMPARE(seen_.text, QStringLiteral("Do you want to view this Text file?"));
+  QCOMPARE(seen_.icon, QMessageBox::NoIcon);
+  QCOMPARE(seen_.buttons, QMessageBox::Yes | QMessageBox::No);
+  QVERIFY(seen_.yesIsDefault);
+  QTRY_COMPARE(QApplication::activeWindow(), parent_.get());
+}
+
+void ReportDialogsTest::ErrorShowsTheMessageWithOk() {
+  const QString message = QStringLiteral("Could not replace /tmp/x/Primes.txt: Is a directory");
+  WhenBoxAppears([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+  MessageBoxDialogs dialogs(*parent_);
+  dialogs.ShowError(message.toStdString(), kAppTitle);
+  QVERIFY(seen_.seen);
+  QCOMPARE(seen_.title, QStringLiteral("Zorvane 4.0"));
+  QCOMPARE(seen_.text, message);
+  QCOMPARE(seen_.buttons, QMessageBox::Ok);
+  QTRY_COMPARE(QApplication::activeWindow(), parent_.get());
+}
+
+void ReportDialogsTest::LauncherPassesTheAbsolutePathAsOneArgumentWithoutAShell() {
+  // `touch` stands in for xdg-open: the file it creates shows the argument it was given.
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const QString file = folder.filePath(QStringLiteral("a report; $HOME 'x'.txt"));
+  XdgEditorLauncher launcher(QStringLiteral("touch"));
+  const LaunchResult result = launcher.Launch(file.toStdString());
+  QVERIFY2(result.Ok, result.Error.c_str());
+  QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file), 10000);
+}
+
+void ReportDialogsTest::LauncherReportsAProgramThatCannotStart() {
+  XdgEditorLauncher launcher(QStringLiteral("/nonexistent/xdg-open"));
+  const LaunchResult result = launcher.Launch("/tmp/Primes.txt");
+  QVERIFY(!result.Ok);
+  QVERIFY2(QString::fromStdString(result.Error).contains(QStringLiteral("/nonexistent/xdg-open")),
+           result.Error.c_str());
+}
+
+}  // namespace zorvane
+
+QTEST_MAIN(zorvane::ReportDialogsTest)
+#include "report_dialogs_test.moc"

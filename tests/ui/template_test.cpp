@@ -1,0 +1,232 @@
+// Qt Test tests of the progress window on the offscreen platform: bar, caption, label placement,
+// hiding, the message mode, what it paints, and creation on first use.
+#include "ui/template.h"
+#include "ui/lazy_template.h"
+#include "ui/twips.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QScreen>
+#include <QWindow>
+#include <QtTest>
+#include <memory>
+
+namespace zorvane {
+
+class TemplateTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void IsABorderlessToolWindowThatTakesNoFocus();
+  void ProgressSetsBarAndCaption_data();
+  void ProgressSetsBarAndCaption();
+  void LabelCentreLies60TwipsLeftOfAndAboveTheBarCentre();
+  void FirstShowCentresTheWindowOnTheScreen();
+  void HundredAndOneHidesAndKeepsBarAndCaption();
+  void HundredAndOneOnANeverShownWindowKeepsItHidden();
+  void MsgHidesTheBarAndPlacesTheLabelByItsPreviousSize();
+  void MsgWithResetHidesTheWindowAndRestoresTheBar();
+  void PaintsRedFillInsideTheFrame();
+  void IsMappedWhenProgressReturns_data();
+  void IsMappedWhenProgressReturns();
+  void LazyTemplateCreatesTheWindowHiddenOnFirstUse();
+
+ private:
+  QLabel* Display() { return window_->findChild<QLabel*>(); }
+  std::unique_ptr<Template> window_;
+};
+
+void TemplateTest::init() { window_ = std::make_unique<Template>(); }
+
+void TemplateTest::cleanup() { window_.reset(); }
+
+void TemplateTest::IsABorderlessToolWindowThatTakesNoFocus() {
+  const Qt::WindowFlags flags = window_->windowFlags();
+  QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
+  QVERIFY(flags.testFlag(Qt::Tool));  // no taskbar button
+  QVERIFY(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
+  QVERIFY(window_->testAttribute(Qt::WA_ShowWithoutActivating));
+  const TwipsPerPixel factors = ScreenTwipsPerPixel(*window_);
+  QCOMPARE(window_->size(),
+           TwipsToPixels(Template::kClientWidth, Template::kClientHeight, factors));
+}
+
+void TemplateTest::ProgressSetsBarAndCaption_data() {
+  QTest::addColumn<int>("percent");
+  QTest::addColumn<float>("frontWidth");
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("empty") << 0 << 0.0F << "0%";
+  QTest::newRow("first step") << 1 << 48.15F << "1%";
+  QTest::newRow("half") << 50 << 2407.5F << "50%";
+  QTest::newRow("full") << 100 << 4815.0F << "100%";
+  QTest::newRow("below zero is clamped") << -5 << 0.0F << "0%";
+  QTest::newRow("lowest value") << -32768 << 0.0F << "0%";
+}
+
+void TemplateTest::ProgressSetsBarAndCaption() {
+  QFETCH(int, percent);
+  QFETCH(float, frontWidth);
+  QFETCH(QString, caption);
+  window_->Progress(static_cast<std::int16_t>(percent));
+  QVERIFY(window_->isVisible());
+  QCOMPARE(window_->FrontWidth(), frontWidth);
+  QCOMPARE(window_->DisplayCaption(), caption);
+  QVERIFY(window_->FrontVisible());
+  QVERIFY(window_->BackVisible());
+  // The label sizes itself to the caption, at 12 points.
+  QCOMPARE(Display()->font().pointSize(), 12);
+  QCOMPARE(Display()->size(), Display()->sizeHint());
+}
+
+void TemplateTest::LabelCentreLies60TwipsLeftOfAndAboveTheBarCentre() {
+  const QPointF barCentre(Template::kBackLeft + Template::kBackWidth / 2.0,
+                          Template::kBackTop + Template::kBackHeight / 2.0);
+  const TwipsPerPixel factors = ScreenTwipsPerPixel(*window_);
+  for (const std::int16_t percent : {0, 7, 100}) {
+    window_->Progress(percent);
+    const QRectF display = window_->DisplayGeometry();
+    QCOMPARE(display.center(), barCentre - QPointF(60, 60));
+    // The label really stands where the twips say, to the nearest pixel.
+    QCOMPARE(Display()->pos(),
+             QPoint(qRound(display.left() / factors.x), qRound(display.top() / factors.y)));
+    QCOMPARE(display.size(),
+             QSizeF(Display()->width() * factors.x, Display()->height() * factors.y));
+  }
+}
+
+void TemplateTest::FirstShowCentresTheWindowOnTheScreen() {
+  window_->Progress(1);
+  const QRect screen = window_->screen()->geometry();
+  QVERIFY2((window_->geometry().center() - screen.center()).manhattanLength() <= 1,
+           qPrintable(QStringLiteral("window centre %1,%2")
+                          .arg(window_->geometry().center().x())
+                          .arg(window_->geometry().center().y())));
+}
+
+void TemplateTest::HundredAndOneHidesAndKeepsBarAndCaption() {
+  window_->Progress(50);
+  const QRectF display = window_->DisplayGeometry();
+  for (const std::int16_t percent : {101, 32767}) {
+    window_->Progress(percent);
+    QVERIFY(!window_->isVisible());
+    QCOMPARE(window_->FrontWidth(), 2407.5F);
+    QCOMPARE(window_->DisplayCaption(), QStringLiteral("50%"));
+    QCOMPARE(window_->DisplayGeometry(), display);
+  }
+  window_->Progress(100);
+  QVERIFY(window_->isVisible());
+}
+
+void TemplateTest::HundredAndOneOnANeverShownWindowKeepsItHidden() {
+  window_->Progress(101);
+  QVERIFY(!window_->isVisible());
+  QCOMPARE(window_->FrontWidth(), 615.0F);
+  QCOMPARE(window_->DisplayCaption(), QStringLiteral("X %"));
+  QCOMPARE(window_->DisplayGeometry().topLeft(), QPointF(840, 240));
+}
+
+void TemplateTest::MsgHidesTheBarAndPlacesTheLabelByItsPreviousSize() {
+  window_->Progress(50);
+  const QSizeF before = window_->DisplayGeometry().size();
+  const QString message = QStringLiteral("Writing the list of primes");
+  window_->Msg(message, false);
+  QVERIFY(window_->isVisible());
+  QVERIFY(!window_->FrontVisible());
+  QVERIFY(!window_->BackVisible());
+  QCOMPARE(window_->DisplayCaption(), message);
+  const QRectF display = window_->DisplayGeometry();
+  QCOMPARE(display.topLeft(), QPointF(2467.5 - before.width() / 2, 247.5 - before.height() / 2));
+  QVERIFY(display.width() > before.width());
+  // The bar stays hidden through Progress until a Msg with Reset.
+  window_->Progress(30);
+  QVERIFY(!window_->FrontVisible());
+  QVERIFY(!window_->BackVisible());
+}
+
+void TemplateTest::MsgWithResetHidesTheWindowAndRestoresTheBar() {
+  window_->Msg(QStringLiteral("Busy"), false);
+  window_->Msg(QStringLiteral("ignored"), true);
+  QVERIFY(!window_->isVisible());
+  QVERIFY(window_->FrontVisible());
+  QVERIFY(window_->BackVisible());
+  QCOMPARE(window_->DisplayCaption(), QStringLiteral("Busy"));
+}
+
+void TemplateTest::PaintsRedFillInsideTheFrame() {
+  window_->Progress(25);  // the fill ends well left of the label
+  const QImage image = window_->grab().toImage();
+  const TwipsPerPixel factors = ScreenTwipsPerPixel(*window_);
+  const int left = qRound(Template::kBackLeft / factors.x);
+  const int top = qRound(Template::kBackTop / factors.y);
+  const int middle = qRound((Template::kBackTop + Template::kBackHeight / 2.0) / factors.y);
+  const int frontEnd = left + qRound(window_->FrontWidth() / factors.x);
+  const int right = qRound((Template::kBackLeft + Template::kBackWidth) / factors.x) - 1;
+  const QColor windowText = window_->palette().color(QPalette::WindowText);
+  const QColor background = window_->palette().color(QPalette::Window);
+  struct Probe {
+    int x;
+    int y;
+    QColor colour;
+  };
+  const Probe probes[] = {{left + 3, middle, Qt::red},       {left, middle, Qt::black},
+                          {frontEnd - 1, middle, Qt::black}, {frontEnd - 10, top, Qt::black},
+                          {frontEnd + 10, top, windowText},  {frontEnd + 10, middle, background},
+                          {right, middle, windowText}};
+  for (const Probe& probe : probes) {
+    QVERIFY2(image.pixelColor(probe.x, probe.y) == probe.colour,
+             qPrintable(QStringLiteral("pixel %1,%2 is %3, not %4")
+                            .arg(probe.x)
+                            .arg(probe.y)
+                            .arg(image.pixelColor(probe.x, probe.y).name(), probe.colour.name())));
+  }
+}
+
+void TemplateTest::IsMappedWhenProgressReturns_data() {
+  QTest::addColumn<bool>("hideByMsg");
+  QTest::addColumn<int>("shows");
+  QTest::newRow("first show") << false << 1;
+  QTest::newRow("shown again after 101") << false << 3;
+  QTest::newRow("shown again after Msg with Reset") << true << 3;
+}
+
+// Painting reaches the screen only once the window is mapped, and nothing runs the event loop
+// while the report is written, so each show must wait for it.
+void TemplateTest::IsMappedWhenProgressReturns() {
+  QFETCH(bool, hideByMsg);
+  QFETCH(int, shows);
+  for (int show = 1; show <= shows; ++show) {
+    if (show > 1) {
+      if (hideByMsg) {
+        window_->Msg(QString(), true);
+      } else {
+        window_->Progress(101);
+      }
+    }
+    window_->Progress(static_cast<std::int16_t>(10 * show));
+    QVERIFY2(window_->testAttribute(Qt::WA_Mapped), qPrintable(QString::number(show)));
+  }
+}
+
+void TemplateTest::LazyTemplateCreatesTheWindowHiddenOnFirstUse() {
+  QWidget owner;
+  LazyTemplate progress(owner);
+  QVERIFY(progress.Created() == nullptr);
+  progress.Progress(101);
+  QVERIFY(progress.Created() != nullptr);
+  QVERIFY(!progress.Created()->isVisible());
+  const Template* first = progress.Created();
+  progress.Progress(40);
+  QCOMPARE(progress.Created(), first);
+  QVERIFY(first->isVisible());
+  QCOMPARE(first->parentWidget(), &owner);
+  QVERIFY(first->isWindow());
+}
+
+}  // namespace zorvane
+
+QTEST_MAIN(zorvane::TemplateTest)
+#include "template_test.moc"

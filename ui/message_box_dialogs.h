@@ -1,0 +1,25 @@
+// The report command's questions and error messages as modal Qt message boxes.
+#pragma once
+
+#include <string_view>
+
+#include "report/report_edges.h"
+
+class QWidget;
+
+namespace zorvane {
+
+class MessageBoxDialogs final : public ReportDialogs {
+ public:
+  // The boxes are modal over `parent`, which gets the focus back after each of them.
+  explicit MessageBoxDialogs(QWidget& parent) : parent_(parent) {}
+
+  // Yes and No, Yes the default, no icon.
+  Answer Ask(std::string_view prompt, std::string_view title) override;
+  void ShowError(std::string_view message, std::string_view title) override;
+
+ private:
+  QWidget& parent_;
+};
+
+}  // namespace zorvane
