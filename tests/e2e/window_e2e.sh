@@ -4,6 +4,9 @@
 set -euo pipefail
 
 program="$(realpath "$1")"
+# In the sanitizer build, leaks inside system libraries must not fail the exit-code check.
+suppressions="$(dirname "$(realpath "$0")")/lsan_suppressions.txt"
+export LSAN_OPTIONS="suppressions=$suppressions${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 work="$(mktemp -d)"
 pids=()
 

@@ -23,6 +23,8 @@ class Form1Test : public QObject {
   void init();
   void cleanup();
 
+  void TwipsRoundToTheNearestPixelTiesToEven_data();
+  void TwipsRoundToTheNearestPixelTiesToEven();
   void StartsWithTheInitialControls();
   void ControlsStandAtTheirTwipsPositions_data();
   void ControlsStandAtTheirTwipsPositions();
@@ -63,6 +65,25 @@ Form1* Form1Test::MakeForm(std::int32_t tableSlots) {
 void Form1Test::init() { MakeForm(kSlots); }
 
 void Form1Test::cleanup() { form_.reset(); }
+
+void Form1Test::TwipsRoundToTheNearestPixelTiesToEven_data() {
+  QTest::addColumn<int>("twips");
+  QTest::addColumn<double>("twipsPerPixel");
+  QTest::addColumn<int>("pixels");
+  QTest::newRow("96 dpi client width") << 3015 << 15.0 << 201;
+  QTest::newRow("96 dpi compact height") << 810 << 15.0 << 54;
+  QTest::newRow("144 dpi half rounds to even, up") << 3015 << 10.0 << 302;
+  QTest::newRow("144 dpi half rounds to even, down") << 2925 << 10.0 << 292;
+  QTest::newRow("120 dpi rounds down") << 1455 << 12.0 << 121;
+  QTest::newRow("120 dpi rounds up") << 1475 << 12.0 << 123;
+}
+
+void Form1Test::TwipsRoundToTheNearestPixelTiesToEven() {
+  QFETCH(int, twips);
+  QFETCH(double, twipsPerPixel);
+  QFETCH(int, pixels);
+  QCOMPARE(TwipsToPixels(twips, twipsPerPixel), pixels);
+}
 
 void Form1Test::StartsWithTheInitialControls() {
   QCOMPARE(form_->windowTitle(), QString("Zorvane 4"));
