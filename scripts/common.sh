@@ -9,6 +9,8 @@ ZORVANE_UI_PACKAGES=(qt6-base-dev qt6-qpa-plugins libxcb1-dev libgl-dev fonts-de
 # The report opens in the desktop's text editor through xdg-open.
 ZORVANE_UI_PACKAGES+=(xdg-utils)
 ZORVANE_TEST_PACKAGES=(googletest libgtest-dev)
+# The report tests compile a small locale with a "," decimal separator from its charmaps.
+ZORVANE_TEST_PACKAGES+=(locales)
 # The window's end-to-end test: a virtual display, a window manager, input and read-back tools.
 ZORVANE_TEST_PACKAGES+=(xvfb xauth openbox xdotool x11-utils imagemagick)
 # The quality gates: format and lint checks, fuzzing, desktop-file validation and the .deb
