@@ -21,9 +21,9 @@ namespace {
 
 constexpr int kDisplayPointSize = 12;
 constexpr QColor kFrontFill(255, 0, 0);
-// The first frame needs the window system to map the window; this bounds the wait when it is
-// slow. Mapping usually takes a few milliseconds.
-constexpr std::chrono::milliseconds kExposeWait(100);
+// Each show waits for the window system to map the window (10 to 30 ms under Xvfb and openbox);
+// the bound keeps a slow or absent window manager from stalling the report.
+constexpr std::chrono::milliseconds kExposeWait(250);
 
 // Ends a wait once the widget is mapped: its window has been exposed and the expose handled.
 // An expose event can also be a stale "hidden" one left from an earlier hide.
