@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <stdexcept>
 
 #include "run/batch_size.h"
 #include "search/search_batch.h"
@@ -28,6 +29,11 @@ constexpr int kFullOuterHeight = 1860;
 constexpr int kCompactOuterWidth = 1770;
 constexpr int kCompactOuterHeight = 810;
 
+Clock& RequiredClock(Clock* clock) {
+  if (clock == nullptr) throw std::invalid_argument("Form1 needs a clock");
+  return *clock;
+}
+
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -36,7 +42,7 @@ QString ToQString(std::string_view text) {
 
 Form1::Form1(const Form1Edges& edges, QWidget* parent)
     : QWidget(parent),
-      clock_(*edges.clock),
+      clock_(RequiredClock(edges.clock)),
       state_(std::make_unique<SearchState>(edges.tableSlots)) {
   setObjectName("Form1");
   setWindowTitle("Zorvane 4");

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 namespace zorvane {
