@@ -28,6 +28,7 @@ struct FillResult {
   double wholeSeconds = 0.0;
   double wholeCpuSeconds = 0.0;  // less swayed than wall time when others share the cores
   double longestEndBatchMs = 0.0;
+  double medianEndBatchMs = 0.0;  // the longest one also catches the scheduler's pauses
   std::uint64_t checksum = 0;
 };
 
@@ -71,6 +72,7 @@ FillResult Fill(const BatchFunction& batch) {
   ResetSearch(state);
   const std::int32_t endBatchesFrom = state.Capacity() - kEndBatches * kBatch;
   FillResult result;
+  std::vector<double> endBatchMs;
   const std::clock_t cpuStart = std::clock();
   const Clock::time_point start = Clock::now();
   while (!state.TableFull()) {
@@ -80,7 +82,7 @@ FillResult Fill(const BatchFunction& batch) {
     const Clock::time_point after = Clock::now();
     if (nearEnd) {
       const double ms = std::chrono::duration<double, std::milli>(after - before).count();
-      result.longestEndBatchMs = std::max(result.longestEndBatchMs, ms);
+      endBatchMs.push_back(ms);
     }
     if (state.PrimeCount == kFirstMillion) {
       result.firstMillionSeconds = std::chrono::duration<double>(after - start).count();
@@ -89,6 +91,9 @@ FillResult Fill(const BatchFunction& batch) {
   result.wholeSeconds = std::chrono::duration<double>(Clock::now() - start).count();
   result.wholeCpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   result.checksum = Checksum(state.PrimeTable);
+  std::sort(endBatchMs.begin(), endBatchMs.end());
+  result.longestEndBatchMs = endBatchMs.back();
+  result.medianEndBatchMs = endBatchMs[endBatchMs.size() / 2];
   return result;
 }
 
@@ -97,6 +102,7 @@ void Print(const std::string& name, const FillResult& result) {
             << name << "_10M_seconds=" << result.wholeSeconds << '\n'
             << name << "_10M_cpu_seconds=" << result.wholeCpuSeconds << '\n'
             << name << "_end_batch_ms=" << result.longestEndBatchMs << '\n'
+            << name << "_end_batch_median_ms=" << result.medianEndBatchMs << '\n'
             << name << "_checksum=" << std::hex << result.checksum << std::dec << '\n'
             << std::flush;
 }

@@ -1,8 +1,11 @@
 // Tests of the vectorised search engine against the plain loop and an independent sieve.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,19 +56,23 @@ std::vector<std::int32_t> TableOf(const SearchState& state) {
                                    state.PrimeTable.Data() + state.PrimeTable.Slots());
 }
 
-// Odd primes below `bound` by a bit sieve over odd numbers, ascending.
+// Odd primes below `bound` by a bit sieve over odd numbers, ascending; plain pointers keep it
+// quick in unoptimised builds.
 std::vector<std::int32_t> SievedOddPrimes(std::int64_t bound) {
   const std::int64_t odds = bound / 2;  // bit i stands for 2i + 1
-  std::vector<std::uint64_t> crossed(static_cast<std::size_t>(odds / 64 + 1), 0);
-  const auto isCrossed = [&](std::int64_t i) { return (crossed[i / 64] >> (i % 64)) & 1U; };
+  std::vector<std::uint64_t> bits(static_cast<std::size_t>(odds / 64 + 1), 0);
+  std::uint64_t* crossed = bits.data();
   for (std::int64_t i = 1; (2 * i + 1) * (2 * i + 1) < bound; ++i) {
-    if (isCrossed(i)) continue;
+    if ((crossed[i / 64] >> (i % 64)) & 1U) continue;
     const std::int64_t p = 2 * i + 1;
     for (std::int64_t j = (p * p) / 2; j < odds; j += p) crossed[j / 64] |= 1ULL << (j % 64);
   }
   std::vector<std::int32_t> primes;
+  // pi(x) < 1.26 x / ln x, so the list never grows while filled.
+  primes.reserve(static_cast<std::size_t>(1.26 * bound / std::log(bound + 2.0)) + 16);
   for (std::int64_t i = 1; i < odds; ++i) {
-    if (!isCrossed(i)) primes.push_back(static_cast<std::int32_t>(2 * i + 1));
+    if (!((crossed[i / 64] >> (i % 64)) & 1U))
+      primes.push_back(static_cast<std::int32_t>(2 * i + 1));
   }
   return primes;
 }
@@ -88,6 +95,8 @@ struct BatchPlan {
   std::string name;
   std::vector<double> sizes;  // used in turn, over and over
 };
+
+void PrintTo(const BatchPlan& plan, std::ostream* out) { *out << plan.name; }
 
 class EngineMatchesPlainTest : public ::testing::TestWithParam<std::tuple<std::string, BatchPlan>> {
 };
@@ -163,9 +172,10 @@ TEST(WholeTableTest, EngineFillsTheTableWithTheSievedPrimes) {
   const std::vector<std::int32_t> sieved = SievedOddPrimes(state.Candidate + 1);
   ASSERT_EQ(sieved.size(), static_cast<std::size_t>(state.Capacity()));
   EXPECT_EQ(state.PrimeTable[0], 0);
-  for (std::int32_t k = 1; k <= state.PrimeCount; ++k) {
-    ASSERT_EQ(state.PrimeTable[k], sieved[k - 1]) << "slot " << k;
-  }
+  const std::int32_t* stored = state.PrimeTable.Data() + 1;
+  const auto [slot, sievedPrime] = std::mismatch(stored, stored + state.Capacity(), sieved.begin());
+  EXPECT_EQ(slot, stored + state.Capacity())
+      << "slot " << (slot - stored) + 1 << " holds " << *slot << ", not " << *sievedPrime;
 }
 
 }  // namespace
