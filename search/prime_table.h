@@ -13,7 +13,7 @@ inline constexpr std::int32_t kPrimeTableSlots = 10'000'001;
 class PrimeTable {
  public:
   // The slots come from calloc, so pages never written cost no resident memory.
-  explicit PrimeTable(std::int32_t slots = kPrimeTableSlots);
+  explicit PrimeTable(std::int32_t slotCount = kPrimeTableSlots);
 
   std::int32_t& operator[](std::int64_t index) { return slots_[index]; }
   std::int32_t operator[](std::int64_t index) const { return slots_[index]; }
@@ -24,7 +24,7 @@ class PrimeTable {
 
  private:
   struct FreeDeleter {
-    void operator()(std::int32_t* slots) const { std::free(slots); }
+    void operator()(std::int32_t* table) const { std::free(table); }
   };
   std::unique_ptr<std::int32_t[], FreeDeleter> slots_;
   std::int32_t size_;
