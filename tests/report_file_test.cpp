@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,6 +98,8 @@ struct GoldenCase {
   const char* golden;
 };
 
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.golden; }
+
 class ReportGoldenTest : public ReportFileTest, public ::testing::WithParamInterface<GoldenCase> {};
 
 TEST_P(ReportGoldenTest, WritesTheFileByteForByte) {
@@ -119,6 +122,10 @@ struct FirstLineCase {
   const char* separator;
   const char* line;
 };
+
+void PrintTo(const FirstLineCase& c, std::ostream* os) {
+  *os << c.primeCount << " in " << c.elapsedSeconds << " with '" << c.separator << "'";
+}
 
 class ReportFirstLineTest : public ReportFileTest,
                             public ::testing::WithParamInterface<FirstLineCase> {};
@@ -241,6 +248,8 @@ struct ModeCase {
   mode_t mode;
 };
 
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << "umask " << std::oct << c.umask; }
+
 class ReportModeTest : public ReportFileTest, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(ReportModeTest, GivesTheReportTheModeOfAFreshFile) {
@@ -325,6 +334,8 @@ struct MilestoneCase {
   std::vector<Announcement> expectedStart;  // the first announcements
   std::vector<Announcement> expectedEnd;    // the last announcements
 };
+
+void PrintTo(const MilestoneCase& c, std::ostream* os) { *os << c.primeCount; }
 
 class ProgressMilestoneTest : public ::testing::TestWithParam<MilestoneCase> {};
 

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "report/decimal_text.h"
@@ -18,6 +19,8 @@ struct DoubleCase {
   const char* separator;
   const char* text;
 };
+
+void PrintTo(const DoubleCase& c, std::ostream* os) { *os << c.text; }
 
 class DoubleTextTest : public ::testing::TestWithParam<DoubleCase> {};
 
@@ -56,6 +59,10 @@ struct RateCase {
   double rate;
 };
 
+void PrintTo(const RateCase& c, std::ostream* os) {
+  *os << c.primeCount << " in " << c.elapsedSeconds;
+}
+
 class PrimesPerSecondTest : public ::testing::TestWithParam<RateCase> {};
 
 TEST_P(PrimesPerSecondTest, CutsTheRateToThreeDecimals) {
@@ -76,6 +83,8 @@ struct ListLineCase {
   std::int32_t prime;
   const char* line;
 };
+
+void PrintTo(const ListLineCase& c, std::ostream* os) { *os << c.position; }
 
 class ListLineTest : public ::testing::TestWithParam<ListLineCase> {};
 
