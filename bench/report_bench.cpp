@@ -127,8 +127,9 @@ Round RunRound(SearchState& state, const std::filesystem::path& folder, int& pro
   }
   ::sync();
   start = std::chrono::steady_clock::now();
-  const bool copied = CopyFile(report, copy);
+  bool copied = CopyFile(report, copy);
   round.copySeconds = SecondsSince(start);
+  copied = copied && std::filesystem::file_size(copy) == std::filesystem::file_size(report);
   std::filesystem::remove(copy);
   if (!copied) {
     std::fprintf(stderr, "Could not copy %s\n", report.c_str());
