@@ -36,15 +36,19 @@ void FillSmallPrimes(DivisorTables& tables, const std::vector<std::uint32_t>& pr
   if (small != kSmallPrimeCount) throw std::logic_error("too few small primes");
 }
 
+AlignedTable AllocateTable(std::size_t entries) {
+  return AlignedTable(static_cast<std::uint32_t*>(
+      ::operator new[](entries * sizeof(std::uint32_t), kTableAlignment)));
+}
+
 void FillLargePrimes(DivisorTables& tables, const std::vector<std::uint32_t>& primes) {
   for (std::uint32_t p : primes) {
     if (p > kLargestSmallPrime) tables.largePrimes.push_back(p);
   }
   const std::size_t count = tables.largePrimes.size();
   tables.paddedSize = (count + kChunkPrimes - 1) / kChunkPrimes * kChunkPrimes;
-  tables.largeInverse = hwy::AllocateAligned<std::uint32_t>(tables.paddedSize);
-  tables.largeLimit = hwy::AllocateAligned<std::uint32_t>(tables.paddedSize);
-  if (!tables.largeInverse || !tables.largeLimit) throw std::bad_alloc();
+  tables.largeInverse = AllocateTable(tables.paddedSize);
+  tables.largeLimit = AllocateTable(tables.paddedSize);
   for (std::size_t i = 0; i < tables.paddedSize; ++i) {
     // Padding: c * 1 <= 0 holds for no candidate, since candidates are never 0.
     const bool real = i < count;

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <vector>
-
-#include "hwy/aligned_allocator.h"
 
 namespace zorvane {
 
@@ -25,6 +25,13 @@ inline constexpr std::size_t kSmallPrimeCount = 61;  // the primes 7 to 311
 // The second stage tests each survivor against this many primes before it may stop.
 inline constexpr std::size_t kChunkPrimes = 64;
 
+// Cache-line aligned storage of exactly the requested size, so sanitizers see any overread.
+inline constexpr std::align_val_t kTableAlignment{64};
+struct AlignedDelete {
+  void operator()(std::uint32_t* table) const { ::operator delete[](table, kTableAlignment); }
+};
+using AlignedTable = std::unique_ptr<std::uint32_t[], AlignedDelete>;
+
 struct DivisorTables {
   using Lanes = std::array<std::uint32_t, kBlockLanes>;
 
@@ -40,8 +47,8 @@ struct DivisorTables {
   // The inverse and limit tables are padded to whole chunks with entries that never divide.
   std::vector<std::uint32_t> largePrimes;
   std::size_t paddedSize = 0;
-  hwy::AlignedFreeUniquePtr<std::uint32_t[]> largeInverse;
-  hwy::AlignedFreeUniquePtr<std::uint32_t[]> largeLimit;
+  AlignedTable largeInverse;
+  AlignedTable largeLimit;
 };
 
 // Built once on first use and shared by every search.
