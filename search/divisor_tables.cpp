@@ -17,7 +17,8 @@ std::vector<std::uint32_t> OddPrimesUpTo(std::uint32_t bound) {
   for (std::uint32_t n = 3; n <= bound; n += 2) {
     if (composite[n]) continue;
     primes.push_back(n);
-    for (std::uint64_t multiple = std::uint64_t{n} * n; multiple <= bound; multiple += 2 * n) {
+    for (std::uint64_t multiple = std::uint64_t{n} * n; multiple <= bound;
+         multiple += 2 * std::uint64_t{n}) {
       composite[multiple] = true;
     }
   }
