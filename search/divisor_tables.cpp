@@ -32,6 +32,7 @@ void FillSmallPrimes(DivisorTables& tables, const std::vector<std::uint32_t>& pr
     if (small == kSmallPrimeCount) throw std::logic_error("too many small primes");
     tables.smallInverse[small].fill(InverseModulo2To32(p));
     tables.smallLimit[small].fill(kNoLimit / p);
+    tables.smallBiasedLimit[small].fill((kNoLimit / p) ^ kSignBit);
     ++small;
   }
   if (small != kSmallPrimeCount) throw std::logic_error("too few small primes");
@@ -50,11 +51,13 @@ void FillLargePrimes(DivisorTables& tables, const std::vector<std::uint32_t>& pr
   tables.paddedSize = (count + kChunkPrimes - 1) / kChunkPrimes * kChunkPrimes;
   tables.largeInverse = AllocateTable(tables.paddedSize);
   tables.largeLimit = AllocateTable(tables.paddedSize);
+  tables.largeBiasedLimit = AllocateTable(tables.paddedSize);
   for (std::size_t i = 0; i < tables.paddedSize; ++i) {
     // Padding: c * 1 <= 0 holds for no candidate, since candidates are never 0.
     const bool real = i < count;
     tables.largeInverse[i] = real ? InverseModulo2To32(tables.largePrimes[i]) : 1;
     tables.largeLimit[i] = real ? kNoLimit / tables.largePrimes[i] : 0;
+    tables.largeBiasedLimit[i] = tables.largeLimit[i] ^ kSignBit;
   }
 }
 

@@ -13,6 +13,10 @@ namespace zorvane {
 // For odd p and 32-bit c: p divides c exactly when c * Inverse(p) mod 2^32 <= (2^32 - 1) / p.
 std::uint32_t InverseModulo2To32(std::uint32_t oddDivisor);
 
+// Biased limits are the limits XOR kSignBit: compared as signed numbers with products whose top
+// bit is flipped too, they give the unsigned order, which some SIMD sets lack.
+inline constexpr std::uint32_t kSignBit = 0x8000'0000;
+
 // Candidates the side tables serve: every prime up to the square root of this bound is in them.
 inline constexpr std::uint32_t kLargestServedCandidate = 0x7FFF'FFFF;
 
@@ -42,6 +46,7 @@ struct DivisorTables {
   // Each small prime's inverse and limit repeated in every lane, so the loop loads, not broadcasts.
   alignas(64) std::array<Lanes, kSmallPrimeCount> smallInverse{};
   alignas(64) std::array<Lanes, kSmallPrimeCount> smallLimit{};
+  alignas(64) std::array<Lanes, kSmallPrimeCount> smallBiasedLimit{};
 
   // The primes above the small ones up to the square root of kLargestServedCandidate, ascending.
   // The inverse and limit tables are padded to whole chunks with entries that never divide.
@@ -49,6 +54,7 @@ struct DivisorTables {
   std::size_t paddedSize = 0;
   AlignedTable largeInverse;
   AlignedTable largeLimit;
+  AlignedTable largeBiasedLimit;
 };
 
 // Built once on first use and shared by every search.

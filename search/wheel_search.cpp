@@ -19,6 +19,35 @@ namespace hn = hwy::HWY_NAMESPACE;
 
 using ChunkTag = hn::CappedTag<std::uint32_t, kChunkPrimes>;
 
+// x86 before AVX-512 compares only signed lanes; an unsigned comparison costs two extra steps
+// there, a flipped top bit on the product and a pre-flipped limit one.
+#if HWY_TARGET == HWY_AVX2 || HWY_TARGET == HWY_SSE4 || HWY_TARGET == HWY_SSSE3
+constexpr bool kFlipSigns = true;
+#else
+constexpr bool kFlipSigns = false;
+#endif
+
+const std::uint32_t* Limits(const DivisorTables& tables) {
+  return kFlipSigns ? tables.largeBiasedLimit.get() : tables.largeLimit.get();
+}
+
+const std::uint32_t* SmallLimits(const DivisorTables& tables, std::size_t prime) {
+  return kFlipSigns ? tables.smallBiasedLimit[prime].data() : tables.smallLimit[prime].data();
+}
+
+// Lanes whose prime does not divide the number: the product is above the limit, given in the
+// form Limits picks.
+template <class D, class V>
+HWY_INLINE auto NotDivided(D d, V numbers, V inverse, V limit) {
+  if constexpr (kFlipSigns) {
+    const hn::RebindToSigned<D> di;
+    const auto flipped = hn::Xor(hn::Mul(numbers, inverse), hn::Set(d, kSignBit));
+    return hn::RebindMask(d, hn::Gt(hn::BitCast(di, flipped), hn::BitCast(di, limit)));
+  } else {
+    return hn::Gt(hn::Mul(numbers, inverse), limit);
+  }
+}
+
 // Whether a large prime from index `from` (a chunk start) up to `reach` divides `number`, tried
 // a chunk at a time. A chunk may run past the square root: its primes stay far below `number`,
 // so a hit there is still a true factor, and the padding never divides.
@@ -28,13 +57,12 @@ bool LargePrimeStage(std::uint32_t number, std::size_t from, std::size_t reach,
   const std::size_t lanes = hn::Lanes(d);
   const auto numbers = hn::Set(d, number);
   const std::uint32_t* HWY_RESTRICT inverse = tables.largeInverse.get();
-  const std::uint32_t* HWY_RESTRICT limit = tables.largeLimit.get();
+  const std::uint32_t* HWY_RESTRICT limit = Limits(tables);
   for (std::size_t start = from; start < reach; start += kChunkPrimes) {
-    auto passed =
-        hn::Gt(hn::Mul(numbers, hn::Load(d, inverse + start)), hn::Load(d, limit + start));
+    auto passed = NotDivided(d, numbers, hn::Load(d, inverse + start), hn::Load(d, limit + start));
     for (std::size_t i = start + lanes; i < start + kChunkPrimes; i += lanes) {
-      passed = hn::And(passed,
-                       hn::Gt(hn::Mul(numbers, hn::Load(d, inverse + i)), hn::Load(d, limit + i)));
+      passed =
+          hn::And(passed, NotDivided(d, numbers, hn::Load(d, inverse + i), hn::Load(d, limit + i)));
     }
     if (!hn::AllTrue(d, passed)) return true;
   }
@@ -55,15 +83,15 @@ PairVerdict LargePrimeStagePair(std::uint32_t first, std::uint32_t second, std::
   const auto firsts = hn::Set(d, first);
   const auto seconds = hn::Set(d, second);
   const std::uint32_t* HWY_RESTRICT inverse = tables.largeInverse.get();
-  const std::uint32_t* HWY_RESTRICT limit = tables.largeLimit.get();
+  const std::uint32_t* HWY_RESTRICT limit = Limits(tables);
   for (std::size_t start = 0; start < reach; start += kChunkPrimes) {
     auto firstPassed = hn::FirstN(d, lanes);
     auto secondPassed = firstPassed;
     for (std::size_t i = start; i < start + kChunkPrimes; i += lanes) {
       const auto chunkInverse = hn::Load(d, inverse + i);
       const auto chunkLimit = hn::Load(d, limit + i);
-      firstPassed = hn::And(firstPassed, hn::Gt(hn::Mul(firsts, chunkInverse), chunkLimit));
-      secondPassed = hn::And(secondPassed, hn::Gt(hn::Mul(seconds, chunkInverse), chunkLimit));
+      firstPassed = hn::And(firstPassed, NotDivided(d, firsts, chunkInverse, chunkLimit));
+      secondPassed = hn::And(secondPassed, NotDivided(d, seconds, chunkInverse, chunkLimit));
     }
     const bool firstHit = !hn::AllTrue(d, firstPassed);
     const bool secondHit = !hn::AllTrue(d, secondPassed);
@@ -103,8 +131,9 @@ std::size_t BlockSurvivors(std::uint32_t base, std::uint32_t last, const Divisor
         hn::Add(hn::Set(d, base), hn::Load(d, tables.wheelOffsets.data() + offset));
     auto passed = hn::Gt(numbers, hn::Set(d, last));
     for (std::size_t i = 0; i < kSmallPrimeCount; ++i) {
-      const auto product = hn::Mul(numbers, hn::Load(d, tables.smallInverse[i].data() + offset));
-      passed = hn::And(passed, hn::Gt(product, hn::Load(d, tables.smallLimit[i].data() + offset)));
+      const auto inverse = hn::Load(d, tables.smallInverse[i].data() + offset);
+      const auto limit = hn::Load(d, SmallLimits(tables, i) + offset);
+      passed = hn::And(passed, NotDivided(d, numbers, inverse, limit));
     }
     // May write a whole vector from survivors + count, which never passes the block's end.
     count += hn::CompressStore(numbers, passed, d, survivors + count);
