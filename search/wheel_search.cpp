@@ -19,8 +19,8 @@ namespace hn = hwy::HWY_NAMESPACE;
 
 using ChunkTag = hn::CappedTag<std::uint32_t, kChunkPrimes>;
 
-// x86 before AVX-512 compares only signed lanes; an unsigned comparison costs two extra steps
-// there, a flipped top bit on the product and a pre-flipped limit one.
+// x86 before AVX-512 compares only signed lanes, so an unsigned comparison flips the top bit of
+// both operands each time; with the limits stored pre-flipped, only the product needs it.
 #if HWY_TARGET == HWY_AVX2 || HWY_TARGET == HWY_SSE4 || HWY_TARGET == HWY_SSSE3
 constexpr bool kFlipSigns = true;
 #else
@@ -120,7 +120,7 @@ std::size_t StartingReach(std::uint32_t number, const DivisorTables& tables) {
 }
 
 // Stores the block's numbers above `last` that no prime from 7 to 311 divides, ascending, and
-// returns how many there are. A product above the limit means the prime does not divide.
+// returns how many there are.
 std::size_t BlockSurvivors(std::uint32_t base, std::uint32_t last, const DivisorTables& tables,
                            std::uint32_t* HWY_RESTRICT survivors) {
   const hn::CappedTag<std::uint32_t, kBlockLanes> d;
