@@ -26,5 +26,5 @@ endforeach()
 
 execute_process(COMMAND appstreamcli validate-tree --no-net --strict ${STAGE_DIR} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "appstreamcli validate-tree rejected ${STAGE_DIR}")
+  message(FATAL_ERROR "appstreamcli validate-tree rejected ${STAGE_DIR}: ${result}")
 endif()
