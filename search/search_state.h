@@ -25,9 +25,9 @@ struct SearchState {
 
   // Run control.
   zorvane::RunState RunState = zorvane::RunState::Idle;
-  double StartMoment = 0.0;  // monotonic seconds, moved forward by each pause
-  double StopMoment = 0.0;   // monotonic seconds at the latest Stop
-  std::tm StartTimeOfDay{};  // local time of the first Start
+  double StartMoment = 0.0;   // monotonic seconds, moved forward by each pause
+  double StopMoment = 0.0;    // monotonic seconds at the latest Stop
+  std::tm StartTimeOfDay{};   // local time of the first Start
   std::string StopTimeOfDay;  // local time of the latest Stop, as text
 
   // Report working values.
