@@ -13,6 +13,8 @@ ZORVANE_TEST_PACKAGES=(googletest libgtest-dev)
 ZORVANE_TEST_PACKAGES+=(locales)
 # The window's end-to-end test: a virtual display, a window manager, input and read-back tools.
 ZORVANE_TEST_PACKAGES+=(xvfb xauth openbox xdotool x11-utils imagemagick)
+# The report's end-to-end test checks Primes.txt against a sieve of its own, in Python.
+ZORVANE_TEST_PACKAGES+=(python3)
 # The quality gates: format and lint checks, fuzzing, desktop-file validation and the .deb
 # (dpkg-dev and file let CPack scan the program for its run-time libraries).
 ZORVANE_GATE_PACKAGES=(clang clang-format clang-tidy libclang-rt-14-dev appstream

@@ -9,10 +9,16 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
+#include <utility>
 
+#include "report/report_command.h"
 #include "run/batch_size.h"
 #include "search/search_batch.h"
+#include "ui/editor_launcher.h"
+#include "ui/message_box_dialogs.h"
 #include "ui/select_all_line_edit.h"
 #include "ui/twips.h"
 #include "ui/window_system.h"
@@ -34,6 +40,22 @@ Clock& RequiredClock(Clock* clock) {
   return *clock;
 }
 
+// The caller's edge when it gave one, else the real one made into `own`.
+template <typename Edge, typename Real, typename... Args>
+Edge& EdgeOrReal(Edge* given, std::unique_ptr<Edge>& own, Args&&... args) {
+  if (given != nullptr) return *given;
+  own = std::make_unique<Real>(std::forward<Args>(args)...);
+  return *own;
+}
+
+// The report goes where the program was started, as a bare file name would. Should that folder
+// have gone, "." lets the writer fail with a message instead of a throw out of a slot.
+std::filesystem::path WorkingFolder() {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::current_path(error);
+  return error ? std::filesystem::path(".") : folder;
+}
+
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -43,7 +65,10 @@ QString ToQString(std::string_view text) {
 Form1::Form1(const Form1Edges& edges, QWidget* parent)
     : QWidget(parent),
       clock_(RequiredClock(edges.clock)),
-      state_(std::make_unique<SearchState>(edges.tableSlots)) {
+      state_(std::make_unique<SearchState>(edges.tableSlots)),
+      dialogs_(EdgeOrReal<ReportDialogs, MessageBoxDialogs>(edges.dialogs, ownDialogs_, *this)),
+      editor_(EdgeOrReal<EditorLauncher, XdgEditorLauncher>(edges.editor, ownEditor_)),
+      progressWindow_(*this) {
   setObjectName("Form1");
   setWindowTitle("Zorvane 4");
   // A thin tool-window title bar with only a close box.
@@ -147,7 +172,7 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 void Form1::Command1_Click() { zorvane::Command1_Click(*state_, *this, clock_); }
 
 void Form1::Command2_Click() {
-  // The report command is wired here.
+  zorvane::Command2_Click(*state_, dialogs_, progressWindow_, editor_, WorkingFolder());
 }
 
 void Form1::Timer1_Timer() {

@@ -2,9 +2,11 @@
 #pragma once
 
 // The core's headers come before Qt's, which defines `slots` as a macro.
+#include "report/report_edges.h"
 #include "run/clock.h"
 #include "run/run_control.h"
 #include "search/search_state.h"
+#include "ui/lazy_template.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -24,6 +26,10 @@ class SelectAllLineEdit;
 struct Form1Edges {
   Clock* clock = nullptr;  // required; outlives the window
   std::int32_t tableSlots = kPrimeTableSlots;
+  // The report's message boxes and editor; when null the window makes the real ones. Tests pass
+  // fakes so that no box blocks them. Both outlive the window.
+  ReportDialogs* dialogs = nullptr;
+  EditorLauncher* editor = nullptr;
 };
 
 class Form1 final : public QWidget, public RunView {
@@ -65,6 +71,13 @@ class Form1 final : public QWidget, public RunView {
 
   Clock& clock_;
   std::unique_ptr<SearchState> state_;
+  // The real edges, made only when the caller passed none.
+  std::unique_ptr<ReportDialogs> ownDialogs_;
+  std::unique_ptr<EditorLauncher> ownEditor_;
+  ReportDialogs& dialogs_;
+  EditorLauncher& editor_;
+  // The one progress window, a child of this one, so it closes with the program.
+  LazyTemplate progressWindow_;
 
   QLabel* Label1 = nullptr;
   QCheckBox* Check1 = nullptr;

@@ -16,6 +16,17 @@
 
 namespace zorvane {
 
+// Declines the report, so that Enter on Report never leaves a real box waiting for a user.
+class DecliningDialogs final : public ReportDialogs {
+ public:
+  int asked = 0;
+  Answer Ask(std::string_view /*prompt*/, std::string_view /*title*/) override {
+    ++asked;
+    return Answer::No;
+  }
+  void ShowError(std::string_view /*message*/, std::string_view /*title*/) override {}
+};
+
 class Form1Test : public QObject {
   Q_OBJECT
 
@@ -52,11 +63,13 @@ class Form1Test : public QObject {
   bool TimerActive() { return Control<QTimer>("Timer1")->isActive(); }
 
   testing::FakeClock clock_;
+  DecliningDialogs dialogs_;
   std::unique_ptr<Form1> form_;
 };
 
 Form1* Form1Test::MakeForm(std::int32_t tableSlots) {
-  form_ = std::make_unique<Form1>(Form1Edges{&clock_, tableSlots});
+  dialogs_.asked = 0;
+  form_ = std::make_unique<Form1>(Form1Edges{&clock_, tableSlots, &dialogs_});
   QApplication::setActiveWindow(form_.get());
   if (!QTest::qWaitForWindowActive(form_.get())) qFatal("the window never became active");
   return form_.get();
@@ -237,6 +250,7 @@ void Form1Test::EnterClicksCommand1FromAnyControlButReport() {
   // With Report focused, Enter belongs to Report and leaves the run alone.
   Control<QPushButton>("Command2")->setFocus();
   QTest::keyClick(Control<QPushButton>("Command2"), Qt::Key(key));
+  QCOMPARE(dialogs_.asked, 1);
   QCOMPARE(Control<QPushButton>("Command1")->text(), QString("Resume"));
 }
 

@@ -1,0 +1,314 @@
+// Qt Test tests of the Report button through the main window, on the offscreen platform, with
+// scripted message boxes and a fake editor, writing into a fresh working directory per test.
+// The core's headers come before Qt's, which defines `slots` as a macro.
+#include "report/report_edges.h"
+#include "tests/fake_clock.h"
+#include "ui/form1.h"
+#include "ui/template.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zorvane {
+
+namespace {
+
+struct Question {
+  QString prompt;
+  QString title;
+};
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Answers the questions in the order given; a question nobody scripted answers No and is noted.
+class ScriptedDialogs final : public ReportDialogs {
+ public:
+  std::deque<Answer> answers;
+  std::vector<Question> asked;
+  QStringList errors;
+  bool unscripted = false;
+
+  Answer Ask(std::string_view prompt, std::string_view title) override {
+    asked.push_back({ToQString(prompt), ToQString(title)});
+    if (answers.empty()) {
+      unscripted = true;
+      return Answer::No;
+    }
+    const Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  void ShowError(std::string_view message, std::string_view /*title*/) override {
+    errors << ToQString(message);
+  }
+};
+
+class FakeEditor final : public EditorLauncher {
+ public:
+  LaunchResult result;
+  std::vector<std::filesystem::path> opened;
+
+  LaunchResult Launch(const std::filesystem::path& absoluteFile) override {
+    opened.push_back(absoluteFile);
+    return result;
+  }
+};
+
+// Notes every show of a progress window anywhere in the program, however briefly it was up.
+class ShowRecorder final : public QObject {
+ public:
+  int shows = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && dynamic_cast<Template*>(watched) != nullptr) ++shows;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+class Form1ReportTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void AnsweringNoWritesNothingAndAsksNothingMore();
+  void SmallRunsWriteTheFileWithoutTheProgressWindow_data();
+  void SmallRunsWriteTheFileWithoutTheProgressWindow();
+  void LargeRunsShowTheProgressWindowAndHideItAfterwards_data();
+  void LargeRunsShowTheProgressWindowAndHideItAfterwards();
+  void UnwritableReportShowsTheWritersMessageAndKeepsTheRun_data();
+  void UnwritableReportShowsTheWritersMessageAndKeepsTheRun();
+  void TwoReportsInARowGiveIdenticalBytes();
+  void ViewingOpensTheAbsolutePathAndReportsAFailedLaunch_data();
+  void ViewingOpensTheAbsolutePathAndReportsAFailedLaunch();
+
+ private:
+  static constexpr std::int32_t kSlots = 2001;  // room for 2,000 primes
+
+  template <typename T>
+  T* Control(const char* name) {
+    T* control = form_->findChild<T*>(name);
+    if (control == nullptr) qFatal("no control %s", name);
+    return control;
+  }
+  // Start, one tick of `batch` primes, Stop: a stopped run that can be reported.
+  void StoppedRunOf(int batch);
+  // Clicks Report with the given answers queued.
+  void Report(std::initializer_list<Answer> answers);
+  QString ReportFile() const { return QDir(folder_->path()).filePath("Primes.txt"); }
+  QByteArray ReportBytes() const;
+  // Template has no meta-object of its own, so findChild<Template*> would match any widget.
+  std::vector<const Template*> ProgressWindows() const;
+  const Template* ProgressWindow() const;
+
+  QString previousFolder_;
+  std::unique_ptr<QTemporaryDir> folder_;
+  testing::FakeClock clock_;
+  ScriptedDialogs dialogs_;
+  FakeEditor editor_;
+  ShowRecorder shows_;
+  std::unique_ptr<Form1> form_;
+};
+
+void Form1ReportTest::init() {
+  previousFolder_ = QDir::currentPath();
+  folder_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(folder_->isValid());
+  QVERIFY(QDir::setCurrent(folder_->path()));
+  dialogs_ = ScriptedDialogs{};
+  editor_ = FakeEditor{};
+  shows_.shows = 0;
+  QApplication::instance()->installEventFilter(&shows_);
+  clock_ = testing::FakeClock{};
+  form_ = std::make_unique<Form1>(Form1Edges{&clock_, kSlots, &dialogs_, &editor_});
+}
+
+void Form1ReportTest::cleanup() {
+  form_.reset();
+  QApplication::instance()->removeEventFilter(&shows_);
+  QVERIFY(QDir::setCurrent(previousFolder_));
+  folder_.reset();
+}
+
+void Form1ReportTest::StoppedRunOf(int batch) {
+  Control<QLineEdit>("Text1")->setText(QString::number(batch));
+  clock_.moment = 10.0;
+  Control<QPushButton>("Command1")->click();
+  form_->Timer1_Timer();
+  clock_.moment = 12.5;
+  Control<QPushButton>("Command1")->click();
+  QCOMPARE(form_->State().PrimeCount, batch);
+  QCOMPARE(Control<QPushButton>("Command1")->text(), QString("Resume"));
+}
+
+void Form1ReportTest::Report(std::initializer_list<Answer> answers) {
+  dialogs_.answers.assign(answers);
+  dialogs_.asked.clear();
+  QPushButton* report = Control<QPushButton>("Command2");
+  QVERIFY(report->isVisible());
+  report->click();
+  QVERIFY2(!dialogs_.unscripted, "a question was asked that should not have been");
+  QVERIFY2(dialogs_.answers.empty(), "a scripted question was never asked");
+}
+
+std::vector<const Template*> Form1ReportTest::ProgressWindows() const {
+  std::vector<const Template*> windows;
+  for (const QWidget* child : form_->findChildren<QWidget*>()) {
+    if (const auto* window = dynamic_cast<const Template*>(child)) windows.push_back(window);
+  }
+  return windows;
+}
+
+const Template* Form1ReportTest::ProgressWindow() const {
+  const std::vector<const Template*> windows = ProgressWindows();
+  return windows.empty() ? nullptr : windows.front();
+}
+
+QByteArray Form1ReportTest::ReportBytes() const {
+  QFile file(ReportFile());
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+void Form1ReportTest::AnsweringNoWritesNothingAndAsksNothingMore() {
+  StoppedRunOf(200);
+  Report({Answer::No});
+  QCOMPARE(dialogs_.asked.size(), std::size_t{1});
+  QCOMPARE(dialogs_.asked[0].prompt, ToQString(kSaveQuestion));
+  QCOMPARE(dialogs_.asked[0].title, ToQString(kAppTitle));
+  QVERIFY(!QFile::exists(ReportFile()));
+  QCOMPARE(shows_.shows, 0);
+  QVERIFY(editor_.opened.empty());
+  QCOMPARE(form_->State().ProgressStep, std::int16_t{1});
+}
+
+void Form1ReportTest::SmallRunsWriteTheFileWithoutTheProgressWindow_data() {
+  QTest::addColumn<int>("batch");
+  QTest::newRow("no primes found") << 0;
+  QTest::newRow("a few primes") << 3;
+  QTest::newRow("exactly 120 primes") << 120;
+}
+
+void Form1ReportTest::SmallRunsWriteTheFileWithoutTheProgressWindow() {
+  QFETCH(int, batch);
+  StoppedRunOf(batch);
+  Report({Answer::Yes, Answer::No});
+  QVERIFY(ReportBytes().startsWith("'Zorvane 4' has calculated "));
+  QCOMPARE(ReportBytes().count("\r\n#"), static_cast<qsizetype>(batch + 1));
+  QCOMPARE(shows_.shows, 0);
+  const Template* window = ProgressWindow();
+  QVERIFY(window == nullptr || window->isHidden());
+  QCOMPARE(dialogs_.asked.back().prompt, ToQString(kViewQuestion));
+  QCOMPARE(dialogs_.asked.back().title, ToQString(kViewTitle));
+  QVERIFY(editor_.opened.empty());
+}
+
+void Form1ReportTest::LargeRunsShowTheProgressWindowAndHideItAfterwards_data() {
+  QTest::addColumn<int>("batch");
+  QTest::newRow("121 primes") << 121;
+  QTest::newRow("2,000 primes, a full table") << 2000;
+}
+
+void Form1ReportTest::LargeRunsShowTheProgressWindowAndHideItAfterwards() {
+  QFETCH(int, batch);
+  StoppedRunOf(batch);
+  Report({Answer::Yes, Answer::No});
+  QVERIFY(shows_.shows > 0);
+  const Template* window = ProgressWindow();
+  QVERIFY(window != nullptr);
+  QVERIFY(window->isHidden());
+  QCOMPARE(window->DisplayCaption(), QString("100%"));
+  QCOMPARE(ProgressWindows().size(), std::size_t{1});
+  QCOMPARE(ReportBytes().count("\r\n#"), static_cast<qsizetype>(batch + 1));
+  // A second report reuses the one window.
+  Report({Answer::Yes, Answer::No});
+  QCOMPARE(ProgressWindows().size(), std::size_t{1});
+  QVERIFY(ProgressWindow()->isHidden());
+}
+
+void Form1ReportTest::UnwritableReportShowsTheWritersMessageAndKeepsTheRun_data() {
+  QTest::addColumn<int>("batch");
+  QTest::newRow("below the progress window's threshold") << 3;
+  QTest::newRow("above it") << 500;
+}
+
+void Form1ReportTest::UnwritableReportShowsTheWritersMessageAndKeepsTheRun() {
+  QFETCH(int, batch);
+  StoppedRunOf(batch);
+  QVERIFY(QDir(folder_->path()).mkdir("Primes.txt"));
+  Report({Answer::Yes});
+  QCOMPARE(dialogs_.asked.size(), std::size_t{1});
+  QCOMPARE(dialogs_.errors.size(), 1);
+  QVERIFY2(dialogs_.errors[0].contains("Primes.txt"), qPrintable(dialogs_.errors[0]));
+  QVERIFY(QFileInfo(ReportFile()).isDir());
+  const Template* window = ProgressWindow();
+  QVERIFY(window == nullptr || window->isHidden());
+  QCOMPARE(form_->State().PrimeCount, batch);
+  QCOMPARE(Control<QPushButton>("Command1")->text(), QString("Resume"));
+  QVERIFY(Control<QPushButton>("Command2")->isVisible());
+  // The run goes on, and once the folder is out of the way the report can be tried again.
+  Control<QPushButton>("Command1")->click();
+  QCOMPARE(Control<QPushButton>("Command1")->text(), QString("Stop"));
+  QVERIFY(Control<QTimer>("Timer1")->isActive());
+  Control<QPushButton>("Command1")->click();
+  QVERIFY(QDir(folder_->path()).rmdir("Primes.txt"));
+  Report({Answer::Yes, Answer::No});
+  QVERIFY(QFileInfo(ReportFile()).isFile());
+}
+
+void Form1ReportTest::TwoReportsInARowGiveIdenticalBytes() {
+  StoppedRunOf(300);
+  Report({Answer::Yes, Answer::No});
+  const QByteArray first = ReportBytes();
+  QVERIFY(!first.isEmpty());
+  Report({Answer::Yes, Answer::No});
+  QCOMPARE(ReportBytes(), first);
+}
+
+void Form1ReportTest::ViewingOpensTheAbsolutePathAndReportsAFailedLaunch_data() {
+  QTest::addColumn<bool>("launches");
+  QTest::newRow("the editor starts") << true;
+  QTest::newRow("the editor cannot be started") << false;
+}
+
+void Form1ReportTest::ViewingOpensTheAbsolutePathAndReportsAFailedLaunch() {
+  QFETCH(bool, launches);
+  editor_.result = launches ? LaunchResult{} : LaunchResult{false, "no opener here"};
+  StoppedRunOf(3);
+  Report({Answer::Yes, Answer::Yes});
+  const QString absolute = QFileInfo(ReportFile()).canonicalFilePath();
+  QCOMPARE(editor_.opened.size(), std::size_t{1});
+  QVERIFY(editor_.opened[0].is_absolute());
+  QCOMPARE(QFileInfo(QString::fromStdString(editor_.opened[0].string())).canonicalFilePath(),
+           absolute);
+  if (launches) {
+    QVERIFY(dialogs_.errors.isEmpty());
+    return;
+  }
+  QCOMPARE(dialogs_.errors.size(), 1);
+  QVERIFY2(dialogs_.errors[0].contains("no opener here"), qPrintable(dialogs_.errors[0]));
+  QVERIFY2(dialogs_.errors[0].contains(QString::fromStdString(editor_.opened[0].string())),
+           qPrintable(dialogs_.errors[0]));
+}
+
+}  // namespace zorvane
+
+QTEST_MAIN(zorvane::Form1ReportTest)
+#include "form1_report_test.moc"
