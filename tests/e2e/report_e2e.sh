@@ -59,6 +59,7 @@ search_a_few_million() {
 # A visible window titled exactly $1 (its regex characters escaped), into $work/box.
 box_is_up() {
   local pattern
+  # shellcheck disable=SC2001 # one class of characters, which ${//} cannot name in one go
   pattern="$(sed 's/[][\\.*^$?+(){}|]/\\&/g' <<<"$1")"
   xdotool search --onlyvisible --name "^$pattern\$" >"$work/box" 2>/dev/null
 }

@@ -36,7 +36,8 @@ start_display() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   wait_for "Xvfb to start" test -s "$work/display"
-  export DISPLAY=":$(head -n1 "$work/display")"
+  DISPLAY=":$(head -n1 "$work/display")"
+  export DISPLAY
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -50,7 +51,7 @@ wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'windo
 # Starts the program in $work, its working directory; sets wid to its main window.
 start_program() {
   (
-    cd "$work"
+    cd "$work" || exit
     "$program" &
     echo $! >"$work/pid"
     status=0
@@ -73,6 +74,7 @@ region() { import -window "$wid" -crop "$1" +repage "$work/region.png" 2>/dev/nu
 signature() { region "$1" && identify -format '%#' "$work/region.png"; }
 colours() { region "$1" && identify -format '%k' "$work/region.png"; }
 
+# shellcheck disable=SC2034 # used by the tests that source this file
 readonly LABEL=86x13+8+8 COMMAND1=57x33+8+32 COMMAND2=57x33+72+32
 
 differs_from() { [ "$(signature "$1")" != "$2" ]; }
