@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -96,15 +95,16 @@ struct BatchPlan {
   std::vector<double> sizes;  // used in turn, over and over
 };
 
-void PrintTo(const BatchPlan& plan, std::ostream* out) { *out << plan.name; }
-
-class EngineMatchesPlainTest : public ::testing::TestWithParam<std::tuple<std::string, BatchPlan>> {
+const BatchPlan kPlans[] = {
+    {"ones", {1}},
+    {"sevens", {7}},
+    {"thousands", {1000}},
+    {"a mix", {1, 2, 3, 997, 1000, 13, 4096, 5, 64, 1}},
 };
 
-// Runs the plan until the table of kReferencePrimes is full, checking every batch's end.
-TEST_P(EngineMatchesPlainTest, EveryBatchEndsWhereThePlainLoopDoes) {
-  const auto& [targetName, plan] = GetParam();
-  const PinnedTarget pinned(targetName);
+// Runs the plan until a table of kReferencePrimes is full; fails at the first batch that ends
+// anywhere but where the plain loop's does, or if the full table then differs or changes.
+::testing::AssertionResult RunsLikeThePlainLoop(const BatchPlan& plan) {
   const std::vector<std::int32_t>& plain = PlainTable();
   SearchState state(kReferencePrimes + 1);
   ResetSearch(state);
@@ -114,28 +114,31 @@ TEST_P(EngineMatchesPlainTest, EveryBatchEndsWhereThePlainLoopDoes) {
     SearchBatch(state, size);
     expectedCount =
         std::min<std::int64_t>(expectedCount + static_cast<std::int64_t>(size), kReferencePrimes);
-    ASSERT_EQ(state.PrimeCount, expectedCount) << "batch " << batch;
-    ASSERT_EQ(state.Candidate, plain[state.PrimeCount]) << "batch " << batch;
+    if (state.PrimeCount != expectedCount || state.Candidate != plain[expectedCount]) {
+      return ::testing::AssertionFailure()
+             << "batch " << batch << " left " << state.PrimeCount << " primes, the last "
+             << state.Candidate << "; the plain loop " << expectedCount << ", the last "
+             << plain[expectedCount];
+    }
   }
   SearchBatch(state, plan.sizes.front());
-  EXPECT_EQ(state.PrimeCount, kReferencePrimes);
-  EXPECT_EQ(state.Candidate, plain.back());
-  EXPECT_TRUE(TableOf(state) == plain);
+  if (state.PrimeCount != kReferencePrimes || state.Candidate != plain.back() ||
+      TableOf(state) != plain) {
+    return ::testing::AssertionFailure() << "the full table differs from the plain loop's";
+  }
+  return ::testing::AssertionSuccess();
 }
 
-const BatchPlan kPlans[] = {
-    {"Ones", {1}},
-    {"Sevens", {7}},
-    {"Thousands", {1000}},
-    {"Mixed", {1, 2, 3, 997, 1000, 13, 4096, 5, 64, 1}},
-};
+// One test per target, so each test process computes the plain reference only once.
+class EngineMatchesPlainTest : public ::testing::TestWithParam<std::string> {};
 
-INSTANTIATE_TEST_SUITE_P(TargetsAndPlans, EngineMatchesPlainTest,
-                         ::testing::Combine(::testing::ValuesIn(TargetNames()),
-                                            ::testing::ValuesIn(kPlans)),
-                         [](const auto& info) {
-                           return std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
-                         });
+TEST_P(EngineMatchesPlainTest, EveryBatchEndsWhereThePlainLoopDoes) {
+  const PinnedTarget pinned(GetParam());
+  for (const BatchPlan& plan : kPlans) EXPECT_TRUE(RunsLikeThePlainLoop(plan)) << plan.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, EngineMatchesPlainTest, ::testing::ValuesIn(TargetNames()),
+                         [](const auto& info) { return info.param; });
 
 class SmallTableTest : public ::testing::TestWithParam<std::tuple<std::string, std::int32_t>> {};
 
