@@ -18,7 +18,8 @@ struct SearchTarget {
   std::string name;  // "AVX3", "AVX2", "SSE4", ...
 };
 
-// The targets built into this program that this CPU runs, best first.
+// The targets built into this program that this CPU runs, best first; while a target is
+// pinned, that one alone.
 std::vector<SearchTarget> SupportedSearchTargets();
 
 // Makes FastSearch run on `target` only, for tests and benchmarks; kAnySearchTarget undoes it.
