@@ -12,6 +12,7 @@
 
 #include "search/fast_search.h"
 #include "search/search_batch.h"
+#include "tests/literal_search.h"
 
 namespace zorvane {
 namespace {
@@ -32,30 +33,11 @@ struct FillResult {
   std::uint64_t checksum = 0;
 };
 
-// The loop as first written: a double quotient whose floor equals itself, a 32-bit square.
+// The loop as first written, a batch at a time, on the state's own table.
 void LiteralBatch(SearchState& state) {
   const std::int32_t count = std::min(kBatch, state.Capacity() - state.PrimeCount);
-  std::int32_t* table = state.PrimeTable.Data();
-  std::int32_t primeCount = state.PrimeCount;
   auto candidate = static_cast<std::int32_t>(state.Candidate);
-  for (std::int32_t n = 0; n < count; ++n) {
-    ++primeCount;
-    bool isComposite = false;
-    do {
-      candidate += 2;
-      isComposite = false;
-      std::int32_t trialIndex = 0;
-      std::int32_t p = 0;
-      do {
-        ++trialIndex;
-        p = table[trialIndex];
-        const double quotient = static_cast<double>(candidate) / p;
-        if (std::floor(quotient) == quotient) isComposite = true;
-      } while (!(p * p > candidate || isComposite));
-    } while (isComposite);
-    table[primeCount] = candidate;
-  }
-  state.PrimeCount = primeCount;
+  testing::LiteralBatch(state.PrimeTable.Data(), state.PrimeCount, candidate, count);
   state.Candidate = candidate;
 }
 

@@ -21,15 +21,19 @@ std::vector<std::int32_t> StoredPrimes(const SearchState& state) {
 class SearchBatchTest : public ::testing::Test {
  protected:
   SearchBatchTest() : state(64) { ResetSearch(state); }
+
+  // The state just after ResetSearch: no prime yet, the seed in slot 1.
+  void ExpectFreshlyReset() const {
+    EXPECT_EQ(state.PrimeCount, 0);
+    EXPECT_EQ(state.Candidate, 1);
+    EXPECT_EQ(state.PrimeTable[1], 10);
+    EXPECT_EQ(LatestPrimeText(state), "0");
+  }
+
   SearchState state;
 };
 
-TEST_F(SearchBatchTest, ResetPlacesTheSeedAndShowsZero) {
-  EXPECT_EQ(state.PrimeCount, 0);
-  EXPECT_EQ(state.Candidate, 1);
-  EXPECT_EQ(state.PrimeTable[1], 10);
-  EXPECT_EQ(LatestPrimeText(state), "0");
-}
+TEST_F(SearchBatchTest, ResetPlacesTheSeedAndShowsZero) { ExpectFreshlyReset(); }
 
 TEST_F(SearchBatchTest, FirstFivePrimesOverwriteTheSeed) {
   SearchBatch(state, 5);
@@ -57,10 +61,7 @@ TEST_F(SearchBatchTest, SizesBelowOneFindNothing) {
                       std::numeric_limits<double>::quiet_NaN()}) {
     SCOPED_TRACE(size);
     SearchBatch(state, size);
-    EXPECT_EQ(state.PrimeCount, 0);
-    EXPECT_EQ(state.Candidate, 1);
-    EXPECT_EQ(state.PrimeTable[1], 10);
-    EXPECT_EQ(LatestPrimeText(state), "0");
+    ExpectFreshlyReset();
   }
 }
 
