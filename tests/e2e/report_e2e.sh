@@ -87,18 +87,34 @@ find_progress_window() {
   return 1
 }
 
-# Catches the progress window while the list is written and keeps a picture of the screen.
-capture_progress_window() {
-  timeout=60 wait_for "the progress window to show" find_progress_window
-  import -window root "$work/screen.png" 2>/dev/null || fail "no screenshot of the progress window"
-  local id
+program_pid() { cat "$work/pid"; }
+
+# Some red in the progress window on a fresh screenshot: its bar has been drawn.
+shows_red_bar() {
+  local id x y
   id="$(cat "$work/progress")"
-  xprop -id "$id" _NET_WM_STATE | grep -q SKIP_TASKBAR || fail "the progress window has a taskbar button"
-  [ "$(xdotool getactivewindow 2>/dev/null)" != "$id" ] || fail "the progress window took the focus"
-  # The bar, cut from the screenshot: more than one colour means it was drawn, not blank.
+  import -window root "$work/screen.png" 2>/dev/null || return 1
   read -r x y <<<"$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left [XY]: *//p' | paste -sd' ')"
-  convert "$work/screen.png" -crop "337x41+$x+$y" +repage "$work/bar.png"
-  [ "$(identify -format '%k' "$work/bar.png")" -gt 1 ] || fail "the progress window is blank"
+  convert "$work/screen.png" -crop "${PROGRESS_SIZE/ /x}+$x+$y" +repage "$work/bar.png" &&
+    [ "$(convert "$work/bar.png" -fill black +opaque red -format '%[fx:maxima.r]' info:)" = 1 ]
+}
+
+has_skip_taskbar() { xprop -id "$1" _NET_WM_STATE | grep -q SKIP_TASKBAR; }
+
+# The list is written in well under a second, so from the answer on the program runs in slices
+# of 5 ms and is held still (SIGSTOP) in between, until its progress window is up with the bar
+# drawn; then the window is looked at at leisure.
+capture_progress_window() {
+  local id deadline=$((SECONDS + 60))
+  until kill -STOP "$(program_pid)" && find_progress_window && shows_red_bar; do
+    kill -CONT "$(program_pid)"
+    [ "$SECONDS" -lt "$deadline" ] || fail "timed out: the progress window to show its bar"
+    sleep 0.005
+  done
+  id="$(cat "$work/progress")"
+  wait_for "the progress window to lose its taskbar button" has_skip_taskbar "$id"
+  [ "$(xdotool getactivewindow 2>/dev/null)" != "$id" ] || fail "the progress window took the focus"
+  kill -CONT "$(program_pid)"
 }
 
 check_launch() {

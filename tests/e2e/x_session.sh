@@ -11,7 +11,11 @@ pids=()
 
 cleanup() {
   local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # A program a test held still (SIGSTOP) must run again to act on the TERM.
+  for pid in "${pids[@]}"; do
+    kill "$pid" 2>/dev/null || continue
+    kill -CONT "$pid" 2>/dev/null || true
+  done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
