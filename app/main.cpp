@@ -4,6 +4,7 @@
 #include "ui/form1.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <clocale>
 #include <cstdlib>
@@ -18,21 +19,28 @@ void PreferX11UnderWayland() {
   if (!chosen && wayland && xwayland) qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-  // The time-of-day text and the decimal separator follow the user's locale.
-  std::setlocale(LC_ALL, "");
-  PreferX11UnderWayland();
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("zorvane");
-  QApplication::setApplicationVersion(ZORVANE_VERSION);
-
+// --help and --version print and exit; anything else on the command line is an error. Parsed
+// before the window system is touched, so both work without a display.
+void HandleCommandLine(int argc, char* argv[]) {
+  const QCoreApplication app(argc, argv);
   QCommandLineParser parser;
   parser.setApplicationDescription("Hunts prime numbers by trial division.");
   parser.addHelpOption();
   parser.addVersionOption();
   parser.process(app);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication::setApplicationName("zorvane");
+  QCoreApplication::setApplicationVersion(ZORVANE_VERSION);
+  HandleCommandLine(argc, argv);
+
+  // The time-of-day text and the decimal separator follow the user's locale.
+  std::setlocale(LC_ALL, "");
+  PreferX11UnderWayland();
+  QApplication app(argc, argv);
 
   zorvane::SystemClock clock;
   zorvane::Form1 form(zorvane::Form1Edges{&clock});
