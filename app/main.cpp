@@ -4,8 +4,8 @@
 #include "ui/form1.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <clocale>
 #include <cstdlib>
 
