@@ -1,4 +1,5 @@
-// The batch-size reader: one pass over the text, exact floor, no locale and no allocation.
+// The batch-size reader: one pass over the text, exact floor, no locale, and at most a few
+// hundred digits kept however long the text.
 #include "run/batch_size.h"
 
 #include <charconv>
