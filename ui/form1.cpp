@@ -19,6 +19,7 @@
 #include "search/search_batch.h"
 #include "ui/editor_launcher.h"
 #include "ui/message_box_dialogs.h"
+#include "ui/qt_text.h"
 #include "ui/select_all_line_edit.h"
 #include "ui/twips.h"
 #include "ui/window_system.h"
@@ -54,10 +55,6 @@ std::filesystem::path WorkingFolder() {
   std::error_code error;
   std::filesystem::path folder = std::filesystem::current_path(error);
   return error ? std::filesystem::path(".") : folder;
-}
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace

@@ -5,15 +5,9 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/qt_text.h"
+
 namespace zorvane {
-
-namespace {
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 Answer MessageBoxDialogs::Ask(std::string_view prompt, std::string_view title) {
   QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(prompt),

@@ -4,6 +4,7 @@
 #include "report/report_edges.h"
 #include "tests/fake_clock.h"
 #include "ui/form1.h"
+#include "ui/qt_text.h"
 #include "ui/template.h"
 
 #include <QDir>
@@ -28,10 +29,6 @@ struct Question {
   QString prompt;
   QString title;
 };
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Answers the questions in the order given; a question nobody scripted answers No and is noted.
 class ScriptedDialogs final : public ReportDialogs {
