@@ -11,7 +11,6 @@
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 
 #include "ui/window_system.h"
 
@@ -168,11 +167,8 @@ QSizeF Template::DisplaySize() const {
 }
 
 QRect Template::ToPixels(double left, double top, double width, double height) const {
-  const auto pixels = [](double twips, double factor) {
-    return static_cast<int>(std::nearbyint(twips / factor));
-  };
-  return QRect(pixels(left, factors_.x), pixels(top, factors_.y), pixels(width, factors_.x),
-               pixels(height, factors_.y));
+  return QRect(TwipsToPixels(left, factors_.x), TwipsToPixels(top, factors_.y),
+               TwipsToPixels(width, factors_.x), TwipsToPixels(height, factors_.y));
 }
 
 }  // namespace zorvane

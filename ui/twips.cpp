@@ -14,7 +14,7 @@ TwipsPerPixel ScreenTwipsPerPixel(const QWidget& widget) {
                        kTwipsPerInch / screen->logicalDotsPerInchY()};
 }
 
-int TwipsToPixels(int twips, double twipsPerPixel) {
+int TwipsToPixels(double twips, double twipsPerPixel) {
   // nearbyint rounds in the default mode, which sends ties to the even neighbour.
   return static_cast<int>(std::nearbyint(twips / twipsPerPixel));
 }

@@ -20,8 +20,8 @@ struct TwipsPerPixel {
 // the desktop's scaling.
 TwipsPerPixel ScreenTwipsPerPixel(const QWidget& widget);
 
-// The nearest whole pixel, ties to even.
-int TwipsToPixels(int twips, double twipsPerPixel);
+// The nearest whole pixel, ties to even. Fractional twips come from the progress bar's width.
+int TwipsToPixels(double twips, double twipsPerPixel);
 
 QSize TwipsToPixels(int widthTwips, int heightTwips, TwipsPerPixel factors);
 QRect TwipsToPixels(int left, int top, int widthTwips, int heightTwips, TwipsPerPixel factors);
