@@ -36,8 +36,6 @@ check_start_stop() {
   done
 }
 
-active_is_main() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
-
 # Clicks Check1 near its left end, which compact mode keeps in view.
 click_check1() { xdotool mousemove --window "$wid" 102 16 click 1; }
 

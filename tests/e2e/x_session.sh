@@ -86,7 +86,7 @@ shows_report() { [ "$(colours "$COMMAND2")" -gt 1 ]; }
 
 # Outer geometry, frame included: "left top width height" in pixels.
 outer_geometry() {
-  local info extents
+  local info extents left right top bottom
   info="$(xwininfo -id "$wid")"
   extents="$(xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
   read -r left right top bottom <<<"$extents"
