@@ -17,6 +17,7 @@
 
 #include "report/report_file.h"
 #include "search/search_state.h"
+#include "tests/odd_prime_sieve.h"
 
 namespace {
 
@@ -30,23 +31,11 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Sieve of Eratosthenes over the odd numbers: composite[k] stands for 2k + 1.
+// Fills the table as a full search would, from a sieve: far quicker than the search itself.
 void FillWithOddPrimes(SearchState& state) {
-  std::vector<bool> composite(kLargestPrime / 2 + 1);
-  for (std::int64_t k = 1; (2 * k + 1) * (2 * k + 1) <= kLargestPrime; ++k) {
-    if (!composite[k]) {
-      const std::int64_t p = 2 * k + 1;
-      for (std::int64_t m = p * p / 2; m <= kLargestPrime / 2; m += p) {
-        composite[m] = true;
-      }
-    }
-  }
-  std::int32_t count = 0;
-  for (std::int64_t k = 1; k <= kLargestPrime / 2 && count < state.Capacity(); ++k) {
-    if (!composite[k]) {
-      state.PrimeTable[++count] = static_cast<std::int32_t>(2 * k + 1);
-    }
-  }
+  const std::vector<std::int32_t> primes = zorvane::testing::SievedOddPrimes(kLargestPrime + 1);
+  const std::int32_t count = std::min(static_cast<std::int32_t>(primes.size()), state.Capacity());
+  std::copy_n(primes.begin(), count, state.PrimeTable.Data() + 1);
   state.PrimeCount = count;
   state.Candidate = state.PrimeTable[count];
 }

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -12,6 +11,7 @@
 #include "search/fast_search.h"
 #include "search/plain_search.h"
 #include "search/search_batch.h"
+#include "tests/odd_prime_sieve.h"
 
 namespace zorvane {
 namespace {
@@ -53,27 +53,6 @@ const std::vector<std::int32_t>& PlainTable() {
 std::vector<std::int32_t> TableOf(const SearchState& state) {
   return std::vector<std::int32_t>(state.PrimeTable.Data(),
                                    state.PrimeTable.Data() + state.PrimeTable.Slots());
-}
-
-// Odd primes below `bound` by a bit sieve over odd numbers, ascending; plain pointers keep it
-// quick in unoptimised builds.
-std::vector<std::int32_t> SievedOddPrimes(std::int64_t bound) {
-  const std::int64_t odds = bound / 2;  // bit i stands for 2i + 1
-  std::vector<std::uint64_t> bits(static_cast<std::size_t>(odds / 64 + 1), 0);
-  std::uint64_t* crossed = bits.data();
-  for (std::int64_t i = 1; (2 * i + 1) * (2 * i + 1) < bound; ++i) {
-    if ((crossed[i / 64] >> (i % 64)) & 1U) continue;
-    const std::int64_t p = 2 * i + 1;
-    for (std::int64_t j = (p * p) / 2; j < odds; j += p) crossed[j / 64] |= 1ULL << (j % 64);
-  }
-  std::vector<std::int32_t> primes;
-  // pi(x) < 1.26 x / ln x, so the list never grows while filled.
-  primes.reserve(static_cast<std::size_t>(1.26 * bound / std::log(bound + 2.0)) + 16);
-  for (std::int64_t i = 1; i < odds; ++i) {
-    if (!((crossed[i / 64] >> (i % 64)) & 1U))
-      primes.push_back(static_cast<std::int32_t>(2 * i + 1));
-  }
-  return primes;
 }
 
 TEST(DivisibilityByInverseTest, AgreesWithTheRemainderAroundMultiples) {
@@ -172,7 +151,7 @@ TEST(WholeTableTest, EngineFillsTheTableWithTheSievedPrimes) {
   ResetSearch(state);
   SearchBatch(state, kWholeTable);
   ASSERT_EQ(state.PrimeCount, state.Capacity());
-  const std::vector<std::int32_t> sieved = SievedOddPrimes(state.Candidate + 1);
+  const std::vector<std::int32_t> sieved = testing::SievedOddPrimes(state.Candidate + 1);
   ASSERT_EQ(sieved.size(), static_cast<std::size_t>(state.Capacity()));
   EXPECT_EQ(state.PrimeTable[0], 0);
   const std::int32_t* stored = state.PrimeTable.Data() + 1;
