@@ -33,7 +33,7 @@ struct FillResult {
   std::uint64_t checksum = 0;
 };
 
-// The loop as first written, a batch at a time, on the state's own table.
+// The literal loop, a batch at a time, on the state's own table.
 void LiteralBatch(SearchState& state) {
   const std::int32_t count = std::min(kBatch, state.Capacity() - state.PrimeCount);
   auto candidate = static_cast<std::int32_t>(state.Candidate);
