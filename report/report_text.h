@@ -10,8 +10,9 @@
 
 namespace zorvane {
 
-// "#", position, four blanks, prime, CR LF.
-inline constexpr std::size_t kMaxListLineLength = 1 + kMaxIntegerTextLength + 4 + 11 + 2;
+// "#", position, four blanks, prime, CR LF; each number is given the room its writer may use.
+inline constexpr std::size_t kMaxListLineLength =
+    1 + kMaxIntegerTextLength + 4 + kMaxIntegerTextLength + 2;
 
 // Primes (2 included) per second, cut down to three decimals. Without measurable computing
 // time (zero seconds, or a quotient that is not finite) the rate is 0 rather than a
