@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "run/batch_size.h"
 #include "run/time_of_day.h"
+#include "search/search_batch.h"
 
 namespace zorvane {
 
@@ -64,6 +66,14 @@ void StopSearch(SearchState& state, RunView& view, Clock& clock) {
   state.StopTimeOfDay = TimeOfDayText(clock.TimeOfDay());
   view.SetCommand1Caption(Command1Caption(RunState::Stopped));
   view.SetCommand2Visible(true);
+}
+
+void Timer1_Timer(SearchState& state, RunView& view, Clock& clock, std::string_view text1) {
+  SearchBatch(state, ReadBatchSize(text1));
+  view.SetLabel1Caption(LatestPrimeText(state));
+  if (!state.TableFull()) return;
+  StopSearch(state, view, clock);
+  view.SetCommand1Enabled(false);
 }
 
 double ComputeElapsedSeconds(const SearchState& state) {

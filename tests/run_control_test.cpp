@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "search/search_batch.h"
 #include "tests/fake_clock.h"
 
 namespace zorvane {
@@ -16,11 +17,15 @@ struct RecordingView final : RunView {
   std::string command2 = "Report";
   bool command2Visible = false;
   bool timerEnabled = false;
+  bool command1Enabled = true;
+  std::string label1 = "Prime number";
 
   void SetCommand1Caption(std::string_view caption) override { command1 = caption; }
   void SetCommand2Caption(std::string_view caption) override { command2 = caption; }
   void SetCommand2Visible(bool visible) override { command2Visible = visible; }
   void SetTimerEnabled(bool enabled) override { timerEnabled = enabled; }
+  void SetCommand1Enabled(bool enabled) override { command1Enabled = enabled; }
+  void SetLabel1Caption(std::string_view caption) override { label1 = caption; }
 };
 
 class RunControlTest : public ::testing::Test {
@@ -119,6 +124,51 @@ TEST_F(RunControlTest, StopSearchOnlyActsWhileRunning) {
   EXPECT_EQ(view.command1, "Resume");
   EXPECT_TRUE(view.command2Visible);
   EXPECT_DOUBLE_EQ(state.StopMoment, 4.0);
+}
+
+struct TickCase {
+  const char* text1;
+  const char* label1;  // after one tick right after Start
+};
+
+class TimerTickTest : public ::testing::TestWithParam<TickCase> {};
+
+// The tick reads the batch size afresh from the text and shows the latest prime.
+TEST_P(TimerTickTest, SearchesTheBatchTheTextNamesAndShowsTheLatestPrime) {
+  SearchState state(100);
+  ResetSearch(state);
+  RecordingView view;
+  testing::FakeClock clock;
+  Command1_Click(state, view, clock);
+  Timer1_Timer(state, view, clock, GetParam().text1);
+  EXPECT_EQ(view.label1, GetParam().label1);
+  EXPECT_EQ(state.RunState, RunState::Running);
+  EXPECT_TRUE(view.command1Enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TimerTickTest,
+                         ::testing::Values(TickCase{"5   (Speed/Lag)", "13"}, TickCase{"2.9", "5"},
+                                           TickCase{"-5", "0"}, TickCase{"", "0"},
+                                           TickCase{"(12)", "0"}));
+
+// The tick that fills the last slot stops the run for good: Resume is disabled, Report shown.
+TEST(TimerTickFullTableTest, FillingTheTableStopsAndDisablesCommand1) {
+  SearchState state(6);  // room for five primes
+  ResetSearch(state);
+  RecordingView view;
+  testing::FakeClock clock;
+  Command1_Click(state, view, clock);
+  clock.moment = 2.5;
+  Timer1_Timer(state, view, clock, "4");
+  EXPECT_EQ(state.RunState, RunState::Running);
+  Timer1_Timer(state, view, clock, "1000");
+  EXPECT_EQ(view.label1, "13");
+  EXPECT_EQ(state.RunState, RunState::Stopped);
+  EXPECT_FALSE(view.timerEnabled);
+  EXPECT_TRUE(view.command2Visible);
+  EXPECT_EQ(view.command1, "Resume");
+  EXPECT_FALSE(view.command1Enabled);
+  EXPECT_EQ(state.StopMoment, 2.5);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include <utility>
 
 #include "report/report_command.h"
-#include "run/batch_size.h"
 #include "search/search_batch.h"
 #include "ui/editor_launcher.h"
 #include "ui/message_box_dialogs.h"
@@ -173,13 +172,7 @@ void Form1::Command2_Click() {
 }
 
 void Form1::Timer1_Timer() {
-  SearchBatch(*state_, ReadBatchSize(Text1->text().toStdString()));
-  Label1->setText(ToQString(LatestPrimeText(*state_)));
-  Label1->adjustSize();
-  if (!state_->TableFull()) return;
-  // A full table stops as a Stop click would; it can be reported but never resumed.
-  StopSearch(*state_, *this, clock_);
-  Command1->setEnabled(false);
+  zorvane::Timer1_Timer(*state_, *this, clock_, Text1->text().toStdString());
 }
 
 void Form1::Text1_GotFocus() { Text1->selectAll(); }
@@ -205,6 +198,13 @@ void Form1::SetWindowOnTop(QWidget* f, bool bAlwaysOnTop) {
 void Form1::SetCommand1Caption(std::string_view caption) { Command1->setText(ToQString(caption)); }
 
 void Form1::SetCommand2Caption(std::string_view caption) { Command2->setText(ToQString(caption)); }
+
+void Form1::SetCommand1Enabled(bool enabled) { Command1->setEnabled(enabled); }
+
+void Form1::SetLabel1Caption(std::string_view caption) {
+  Label1->setText(ToQString(caption));
+  Label1->adjustSize();
+}
 
 void Form1::SetCommand2Visible(bool visible) { Command2->setVisible(visible); }
 

@@ -49,6 +49,8 @@ class Form1 final : public QWidget, public RunView {
   void SetCommand2Caption(std::string_view caption) override;
   void SetCommand2Visible(bool visible) override;
   void SetTimerEnabled(bool enabled) override;
+  void SetCommand1Enabled(bool enabled) override;
+  void SetLabel1Caption(std::string_view caption) override;
 
  public slots:
   void Command1_Click();
