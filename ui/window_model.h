@@ -1,0 +1,136 @@
+// What the main window shows and where, free of any toolkit: the controls of Form1 as one table
+// in twips, its sizes, compact mode and the twips-to-pixels rounding. Both front ends draw from it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace zorvane {
+
+inline constexpr double kTwipsPerInch = 1440.0;
+
+struct TwipsSize {
+  int width = 0;
+  int height = 0;
+};
+
+struct TwipsRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// The screen's dots per inch, horizontally and vertically (96 at 100 % scaling).
+struct Dpi {
+  double x = 96.0;
+  double y = 96.0;
+};
+
+struct Rgb {
+  std::uint8_t red = 0;
+  std::uint8_t green = 0;
+  std::uint8_t blue = 0;
+};
+
+// The nearest whole pixel, ties to even, as the window system rounds a twips quotient.
+// Fractional twips come from the progress bar's width.
+int TwipsToPixels(double twips, double dotsPerInch);
+PixelSize TwipsToPixels(TwipsSize size, Dpi dpi);
+PixelRect TwipsToPixels(TwipsRect rect, Dpi dpi);
+
+enum class ControlKind { Label, CheckBox, PushButton, TextBox };
+enum class ControlId { Label1, Check1, Command1, Command2, Text1 };
+
+struct ControlSpec {
+  ControlId id;
+  std::string_view name;
+  ControlKind kind;
+  TwipsRect rect;
+  int tabPosition;           // Tab moves in ascending order; the label takes no focus
+  std::string_view caption;  // the initial caption, or the initial text of the text box
+  bool visible;              // at start-up
+};
+
+inline constexpr std::string_view kForm1Caption = "Zorvane 4";
+inline constexpr TwipsSize kForm1Client{3015, 1470};
+// Outer sizes, frame included: the whole layout, and the top-left corner with Label1 and the
+// left end of Check1.
+inline constexpr TwipsSize kFullOuterSize{3135, 1860};
+inline constexpr TwipsSize kCompactOuterSize{1770, 810};
+inline constexpr Rgb kLabel1Background{255, 0, 0};
+inline constexpr int kTimer1IntervalMilliseconds = 1;
+
+// Form1's controls, in the order they are created.
+inline constexpr std::array<ControlSpec, 5> kForm1Controls{{
+    {ControlId::Label1,
+     "Label1",
+     ControlKind::Label,
+     {120, 120, 960, 195},
+     0,
+     "Prime number",
+     true},
+    {ControlId::Check1,
+     "Check1",
+     ControlKind::CheckBox,
+     {1440, 120, 1455, 255},
+     4,
+     "Compact mode",
+     true},
+    {ControlId::Command1,
+     "Command1",
+     ControlKind::PushButton,
+     {120, 480, 855, 495},
+     1,
+     "Start",
+     true},
+    {ControlId::Command2,
+     "Command2",
+     ControlKind::PushButton,
+     {1080, 480, 855, 495},
+     2,
+     "Report",
+     false},
+    {ControlId::Text1,
+     "Text1",
+     ControlKind::TextBox,
+     {120, 1080, 2775, 285},
+     3,
+     "1000   (Speed/Lag)",
+     true},
+}};
+
+const ControlSpec& Form1Control(ControlId id);
+
+// The controls that take the focus, in tab order: Command1, Command2, Text1, Check1.
+std::array<ControlId, 4> Form1TabOrder();
+
+// The value of the compact-mode box. A greyed box, which a click never gives, applies no size.
+enum class CheckValue { Unchecked, Checked, Grayed };
+
+// The outer size compact mode gives the window for the box's value, if any.
+std::optional<TwipsSize> CompactModeOuterSize(CheckValue value);
+// Whether the window stays above the others for the box's value.
+bool CompactModeOnTop(CheckValue value);
+
+// How wide Check1 may be: its table width, widened to fit its caption (`captionWidth` pixels,
+// as the toolkit measures it) but never past the client area's right edge.
+int Check1Width(int captionWidth, Dpi dpi);
+
+}  // namespace zorvane
