@@ -93,6 +93,16 @@ long PeakResidentKiB() {
 // Lets the peak show the report alone, not the sieve that filled the table.
 void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
+// Counts the progress calls, so the bench can check that every percentage was reported.
+class CountingProgress final : public zorvane::ProgressSink {
+ public:
+  explicit CountingProgress(int& calls) : calls_(calls) {}
+  void Progress(std::int16_t /*Percent*/) override { ++calls_; }
+
+ private:
+  int& calls_;
+};
+
 struct Round {
   double reportSeconds = 0.0;
   double copySeconds = 0.0;
@@ -107,8 +117,8 @@ Round RunRound(SearchState& state, const std::filesystem::path& folder, int& pro
   state.ProgressStep = 1;
   ::sync();
   auto start = std::chrono::steady_clock::now();
-  const zorvane::WriteResult result = zorvane::WriteReport(
-      state, [&](std::int16_t) { ++progressCalls; }, folder);
+  CountingProgress progress(progressCalls);
+  const zorvane::Outcome result = zorvane::WriteReport(state, progress, folder);
   round.reportSeconds = SecondsSince(start);
   if (!result.Ok) {
     std::fprintf(stderr, "%s\n", result.Error.c_str());

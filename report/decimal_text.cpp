@@ -3,7 +3,6 @@
 
 #include <array>
 #include <charconv>
-#include <clocale>
 
 namespace zorvane {
 
@@ -35,15 +34,6 @@ std::string DoubleText(double value, std::string_view separator) {
     }
   }
   return result;
-}
-
-std::string LocaleDecimalSeparator() {
-  const std::lconv* conventions = std::localeconv();
-  if (conventions == nullptr || conventions->decimal_point == nullptr ||
-      conventions->decimal_point[0] == '\0') {
-    return ".";
-  }
-  return conventions->decimal_point;
 }
 
 }  // namespace zorvane

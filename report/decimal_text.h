@@ -22,7 +22,4 @@ std::string IntegerText(std::int64_t value);
 // significant digits or bury them behind a row of zeros. Zero of either sign is "0".
 std::string DoubleText(double value, std::string_view separator);
 
-// The decimal separator of the C locale in force now (main sets it from the environment).
-std::string LocaleDecimalSeparator();
-
 }  // namespace zorvane

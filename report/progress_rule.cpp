@@ -12,10 +12,8 @@ ProgressRule::ProgressRule(std::int32_t primeCount, std::int16_t& step)
   }
 }
 
-void ProgressRule::Announce(const ProgressObserver& observer) {
-  if (observer) {
-    observer(step_);
-  }
+void ProgressRule::Announce(ProgressSink& progress) {
+  progress.Progress(step_);
   ++step_;
   milestone_ = Milestone();
 }

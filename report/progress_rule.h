@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "report/report_file.h"
+#include "report/progress_sink.h"
 
 namespace zorvane {
 
@@ -15,16 +15,16 @@ class ProgressRule {
  public:
   ProgressRule(std::int32_t primeCount, std::int16_t& step);
 
-  void BeforeLine(std::int64_t i, const ProgressObserver& observer) {
+  void BeforeLine(std::int64_t i, ProgressSink& progress) {
     if (i == milestone_) {
-      Announce(observer);
+      Announce(progress);
     }
   }
 
  private:
   static constexpr std::int32_t kSilentUpTo = 120;
 
-  void Announce(const ProgressObserver& observer);
+  void Announce(ProgressSink& progress);
   std::int64_t Milestone() const;
 
   double hundredth_;

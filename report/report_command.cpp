@@ -26,8 +26,7 @@ void Command2_Click(SearchState& state, ReportDialogs& dialogs, ProgressSink& pr
   state.ProgressStep = 1;
   if (save == Answer::No) return;
 
-  const WriteResult written = WriteReport(
-      state, [&progress](std::int16_t percent) { progress.Progress(percent); }, folder);
+  const Outcome written = WriteReport(state, progress, folder);
   // Hides the window whether or not it was ever shown, and also after a failure half-way.
   progress.Progress(101);
   if (!written.Ok) {
@@ -37,7 +36,7 @@ void Command2_Click(SearchState& state, ReportDialogs& dialogs, ProgressSink& pr
 
   if (dialogs.Ask(kViewQuestion, kViewTitle) == Answer::No) return;
   const std::filesystem::path file = ReportPath(folder);
-  const LaunchResult launched = editor.Launch(file);
+  const Outcome launched = editor.Launch(file);
   if (!launched.Ok) dialogs.ShowError(LaunchFailureText(file, launched.Error), kAppTitle);
 }
 

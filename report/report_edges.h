@@ -2,10 +2,11 @@
 // small interfaces the windows implement and tests fake.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
-#include <string>
 #include <string_view>
+
+#include "report/outcome.h"
+#include "report/progress_sink.h"
 
 namespace zorvane {
 
@@ -24,23 +25,12 @@ class ReportDialogs {
   virtual void ShowError(std::string_view message, std::string_view title) = 0;
 };
 
-// The progress window: 0..100 shows the bar at that percentage, 101 and above hide it.
-class ProgressSink {
- public:
-  virtual ~ProgressSink() = default;
-  virtual void Progress(std::int16_t Percent) = 0;
-};
-
-struct LaunchResult {
-  bool Ok = true;
-  std::string Error;  // on failure, why the editor could not be started
-};
-
-// Opens a file in the desktop's text editor and returns at once, without waiting for it.
+// Opens a file in the desktop's text editor and returns at once, without waiting for it; the
+// outcome says why the editor could not be started.
 class EditorLauncher {
  public:
   virtual ~EditorLauncher() = default;
-  virtual LaunchResult Launch(const std::filesystem::path& absoluteFile) = 0;
+  virtual Outcome Launch(const std::filesystem::path& absoluteFile) = 0;
 };
 
 }  // namespace zorvane

@@ -23,15 +23,16 @@ std::string ReportOpening(const SearchState& state, std::string_view decimalSepa
   return "'Zorvane 4' has calculated " + found + " Prime numbers in " + seconds + " seconds. (" +
          rate + " prime numbers per second)\r\n" + "It started at " +
          TimeOfDayText(state.StartTimeOfDay) + " and finished at " + state.StopTimeOfDay + ")\r\n" +
-         "\r\n" + "\r\n" + "Here is the complete list of prime numbers up to " + largest + ":\r\n" +
-         "#1    2 \r\n";
+         "\r\n" + "\r\n" + "Here is the complete list of prime numbers up to " + largest + ":\r\n";
 }
 
-char* WriteListLine(char* out, std::int64_t position, std::int32_t prime) {
+char* WriteListLine(char* out, std::int64_t position, std::int32_t prime, std::string_view tail) {
   *out++ = '#';
   out = WriteIntegerText(out, position);
-  std::memcpy(out, "    ", 4);
-  out = WriteIntegerText(out + 4, prime);
+  std::memcpy(out, kListGap.data(), kListGap.size());
+  out = WriteIntegerText(out + kListGap.size(), prime);
+  std::memcpy(out, tail.data(), tail.size());
+  out += tail.size();
   *out++ = '\r';
   *out++ = '\n';
   return out;

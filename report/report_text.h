@@ -10,20 +10,28 @@
 
 namespace zorvane {
 
-// "#", position, four blanks, prime, CR LF; each number is given the room its writer may use.
-inline constexpr std::size_t kMaxListLineLength =
-    1 + kMaxIntegerTextLength + 4 + kMaxIntegerTextLength + 2;
+// Between a list line's position and its prime.
+inline constexpr std::string_view kListGap = "    ";
+// The entry for 2 (line 6) ends in a blank that the lines after it do not have.
+inline constexpr std::string_view kFirstEntryTail = " ";
+
+// "#", position, the gap, prime, an optional tail, CR LF; each number is given the room its
+// writer may use.
+inline constexpr std::size_t kMaxListLineLength = 1 + kMaxIntegerTextLength + kListGap.size() +
+                                                  kMaxIntegerTextLength + kFirstEntryTail.size() +
+                                                  2;
 
 // Primes (2 included) per second, cut down to three decimals. Without measurable computing
 // time (zero seconds, or a quotient that is not finite) the rate is 0 rather than a
 // division error.
 double PrimesPerSecond(std::int32_t primeCount, double elapsedSeconds);
 
-// Lines 1 to 6: summary, two blank lines, heading and the entry for 2; every line ends in CR LF.
+// Lines 1 to 5: summary, two blank lines and the heading; every line ends in CR LF.
 std::string ReportOpening(const SearchState& state, std::string_view decimalSeparator);
 
-// Writes the list line for `prime` at `position` and returns its end; needs
-// kMaxListLineLength characters of room.
-char* WriteListLine(char* out, std::int64_t position, std::int32_t prime);
+// Writes the list line for `prime` at `position`, `tail` before its CR LF, and returns its end;
+// needs kMaxListLineLength characters of room.
+char* WriteListLine(char* out, std::int64_t position, std::int32_t prime,
+                    std::string_view tail = "");
 
 }  // namespace zorvane

@@ -3,6 +3,8 @@
 
 #include <chrono>
 
+#include "run/time_of_day.h"
+
 namespace zorvane {
 
 double SystemClock::Moment() {
@@ -10,11 +12,6 @@ double SystemClock::Moment() {
   return std::chrono::duration<double>(sinceEpoch).count();
 }
 
-std::tm SystemClock::TimeOfDay() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
-}
+std::tm SystemClock::TimeOfDay() { return CurrentTimeOfDay(); }
 
 }  // namespace zorvane

@@ -1,4 +1,4 @@
-// Text form of a time of day: the C library's %X under the locale set at start-up.
+// The local time of day and its text in the user's locale. One implementation per platform.
 #pragma once
 
 #include <ctime>
@@ -6,6 +6,10 @@
 
 namespace zorvane {
 
+// The current local time of day, from the wall clock.
+std::tm CurrentTimeOfDay();
+
+// The platform's standard time-of-day text (hours, minutes, seconds) in the user's locale.
 std::string TimeOfDayText(const std::tm& timeOfDay);
 
 }  // namespace zorvane

@@ -55,9 +55,9 @@ struct RecordingProgress final : ProgressSink {
 };
 
 struct FakeEditor final : EditorLauncher {
-  LaunchResult result;
+  Outcome result;
   std::vector<fs::path> opened;
-  LaunchResult Launch(const fs::path& absoluteFile) override {
+  Outcome Launch(const fs::path& absoluteFile) override {
     opened.push_back(absoluteFile);
     return result;
   }

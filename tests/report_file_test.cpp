@@ -68,8 +68,8 @@ class ReportFileTest : public ::testing::Test {
     state.ProgressStep = 1;
   }
 
-  WriteResult Write(std::string_view separator = ".") {
-    return WriteReport(state, nullptr, folder, separator);
+  Outcome Write(std::string_view separator = ".") {
+    return WriteReport(state, silent, folder, separator);
   }
   fs::path Report() const { return folder / kReportFileName; }
   // Runs in a child process: writes with files capped at `bytes`, prints the message and
@@ -78,7 +78,7 @@ class ReportFileTest : public ::testing::Test {
     const rlimit limit{bytes, bytes};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     ::signal(SIGXFSZ, SIG_IGN);  // a failed write() with EFBIG instead of a killed process
-    const WriteResult result = Write();
+    const Outcome result = Write();
     std::fprintf(stderr, "%s\n", result.Error.c_str());
     std::_Exit(result.Ok ? 1 : 0);
   }
@@ -89,6 +89,7 @@ class ReportFileTest : public ::testing::Test {
   }
 
   SearchState state{20'001};
+  SilentProgress silent;
   fs::path folder;
 };
 
@@ -179,13 +180,13 @@ TEST_F(ReportFileTest, SeparatorComesFromTheCLocaleAtTheMomentOfWriting) {
   Fill(90, 45.5);
   ::setenv("LOCPATH", locales.c_str(), 1);
   ASSERT_NE(std::setlocale(LC_NUMERIC, "comma"), nullptr);
-  const WriteResult inComma = WriteReport(state, nullptr, folder);
+  const Outcome inComma = WriteReport(state, silent, folder);
   const std::string commaLine = FirstLine();
   std::setlocale(LC_NUMERIC, "C");
   ::unsetenv("LOCPATH");
   ASSERT_TRUE(inComma.Ok);
   EXPECT_NE(commaLine.find(" in 45,5 seconds. (2 prime"), std::string::npos) << commaLine;
-  ASSERT_TRUE(WriteReport(state, nullptr, folder).Ok);
+  ASSERT_TRUE(WriteReport(state, silent, folder).Ok);
   EXPECT_NE(FirstLine().find(" in 45.5 seconds. (2 prime"), std::string::npos) << FirstLine();
 }
 
@@ -232,10 +233,12 @@ TEST_F(ReportFileTest, ChangesNothingInTheStateButTheProgressStep) {
 
 TEST_F(ReportFileTest, ReportsEachPercentageOnceWhileWriting) {
   Fill(130, 2.5);
-  std::vector<int> percents;
-  ASSERT_TRUE(WriteReport(
-                  state, [&](std::int16_t percent) { percents.push_back(percent); }, folder, ".")
-                  .Ok);
+  struct Recorder final : ProgressSink {
+    std::vector<int> percents;
+    void Progress(std::int16_t Percent) override { percents.push_back(Percent); }
+  } recorder;
+  ASSERT_TRUE(WriteReport(state, recorder, folder, ".").Ok);
+  const std::vector<int>& percents = recorder.percents;
   std::vector<int> expected(100);
   for (int k = 0; k < 100; ++k) {
     expected[static_cast<std::size_t>(k)] = k + 1;
@@ -255,7 +258,7 @@ class ReportModeTest : public ReportFileTest, public ::testing::WithParamInterfa
 TEST_P(ReportModeTest, GivesTheReportTheModeOfAFreshFile) {
   Fill(3, 45.5);
   const mode_t previous = ::umask(GetParam().umask);
-  const WriteResult result = Write();
+  const Outcome result = Write();
   ::umask(previous);
   ASSERT_TRUE(result.Ok);
   struct stat status {};
@@ -270,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(Umasks, ReportModeTest,
 TEST_F(ReportFileTest, MissingFolderFailsWithTheReason) {
   Fill(3, 45.5);
   const fs::path missing = folder / "missing";
-  const WriteResult result = WriteReport(state, nullptr, missing, ".");
+  const Outcome result = WriteReport(state, silent, missing, ".");
   EXPECT_FALSE(result.Ok);
   EXPECT_EQ(result.Error, "Could not create " + (missing / kReportFileName).string() +
                               ": No such file or directory");
@@ -282,7 +285,7 @@ TEST_F(ReportFileTest, FolderNamedLikeTheReportIsLeftAlone) {
   Fill(130, 2.5);
   fs::create_directory(Report());
   std::ofstream(Report() / "note.txt") << "keep";
-  const WriteResult result = Write();
+  const Outcome result = Write();
   EXPECT_FALSE(result.Ok);
   EXPECT_EQ(result.Error, "Could not replace " + Report().string() + ": Is a directory");
   EXPECT_TRUE(fs::is_directory(Report()));
@@ -295,7 +298,7 @@ TEST_F(ReportFileTest, FolderGivenAsDotIsNamedPlainly) {
   const fs::path previous = fs::current_path();
   fs::current_path(folder);
   fs::create_directory(kReportFileName);
-  const WriteResult result = WriteReport(state, nullptr);
+  const Outcome result = WriteReport(state, silent);
   fs::current_path(previous);
   EXPECT_EQ(result.Error, "Could not replace Primes.txt: Is a directory");
 }
@@ -320,11 +323,14 @@ std::vector<Announcement> Announcements(std::int32_t primeCount) {
   ProgressRule rule(primeCount, step);
   std::vector<Announcement> heard;
   std::int64_t line = 0;
-  const ProgressObserver observer = [&](std::int16_t percent) {
-    heard.emplace_back(percent, line);
-  };
+  struct Recorder final : ProgressSink {
+    std::vector<Announcement>& heard;
+    const std::int64_t& line;
+    Recorder(std::vector<Announcement>& h, const std::int64_t& l) : heard(h), line(l) {}
+    void Progress(std::int16_t Percent) override { heard.emplace_back(Percent, line); }
+  } recorder(heard, line);
   for (line = 1; line <= primeCount; ++line) {
-    rule.BeforeLine(line, observer);
+    rule.BeforeLine(line, recorder);
   }
   return heard;
 }

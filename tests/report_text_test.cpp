@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "report/decimal_separator.h"
 #include "report/decimal_text.h"
 #include "report/report_text.h"
 

@@ -7,7 +7,7 @@
 
 namespace zorvane {
 
-LaunchResult XdgEditorLauncher::Launch(const std::filesystem::path& absoluteFile) {
+Outcome XdgEditorLauncher::Launch(const std::filesystem::path& absoluteFile) {
   QProcess opener;
   opener.setProgram(program_);
   // The path is passed as bytes so any file name survives the round trip.

@@ -17,7 +17,7 @@ class XdgEditorLauncher final : public EditorLauncher {
 
   // Starts the opener detached (no shell, not waited for, its output not ours). Succeeds once
   // it has started; what the opener does then is up to the desktop.
-  LaunchResult Launch(const std::filesystem::path& absoluteFile) override;
+  Outcome Launch(const std::filesystem::path& absoluteFile) override;
 
  private:
   QString program_;

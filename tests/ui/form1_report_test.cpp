@@ -55,10 +55,10 @@ class ScriptedDialogs final : public ReportDialogs {
 
 class FakeEditor final : public EditorLauncher {
  public:
-  LaunchResult result;
+  Outcome result;
   std::vector<std::filesystem::path> opened;
 
-  LaunchResult Launch(const std::filesystem::path& absoluteFile) override {
+  Outcome Launch(const std::filesystem::path& absoluteFile) override {
     opened.push_back(absoluteFile);
     return result;
   }
@@ -287,7 +287,7 @@ void Form1ReportTest::ViewingOpensTheAbsolutePathAndReportsAFailedLaunch_data() 
 
 void Form1ReportTest::ViewingOpensTheAbsolutePathAndReportsAFailedLaunch() {
   QFETCH(bool, launches);
-  editor_.result = launches ? LaunchResult{} : LaunchResult{false, "no opener here"};
+  editor_.result = launches ? Outcome{} : Outcome{false, "no opener here"};
   StoppedRunOf(3);
   Report({Answer::Yes, Answer::Yes});
   const QString absolute = QFileInfo(ReportFile()).canonicalFilePath();

@@ -122,14 +122,14 @@ void ReportDialogsTest::LauncherPassesTheAbsolutePathAsOneArgumentWithoutAShell(
   QVERIFY(folder.isValid());
   const QString file = folder.filePath(QStringLiteral("a report; $HOME 'x'.txt"));
   XdgEditorLauncher launcher(QStringLiteral("touch"));
-  const LaunchResult result = launcher.Launch(file.toStdString());
+  const Outcome result = launcher.Launch(file.toStdString());
   QVERIFY2(result.Ok, result.Error.c_str());
   QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file), 10000);
 }
 
 void ReportDialogsTest::LauncherReportsAProgramThatCannotStart() {
   XdgEditorLauncher launcher(QStringLiteral("/nonexistent/xdg-open"));
-  const LaunchResult result = launcher.Launch("/tmp/Primes.txt");
+  const Outcome result = launcher.Launch("/tmp/Primes.txt");
   QVERIFY(!result.Ok);
   QVERIFY2(QString::fromStdString(result.Error).contains(QStringLiteral("/nonexistent/xdg-open")),
            result.Error.c_str());
