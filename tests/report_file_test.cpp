@@ -275,8 +275,8 @@ TEST_F(ReportFileTest, MissingFolderFailsWithTheReason) {
   const fs::path missing = folder / "missing";
   const Outcome result = WriteReport(state, silent, missing, ".");
   EXPECT_FALSE(result.Ok);
-  EXPECT_EQ(result.Error, "Could not create " + (missing / kReportFileName).string() +
-                              ": No such file or directory");
+  EXPECT_EQ(result.Error,
+            "Could not create Primes.txt in " + missing.string() + ": No such file or directory");
   EXPECT_EQ(state.ProgressStep, 1);
   EXPECT_TRUE(Leftovers(folder).empty());
 }
