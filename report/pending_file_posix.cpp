@@ -2,13 +2,13 @@
 // linkat and renamed over it only when complete, so a killed writer leaves nothing behind.
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <string>
 
+#include "report/free_space_posix.h"
 #include "report/link_target_posix.h"
 #include "report/partial_names_posix.h"
 #include "report/pending_file.h"
@@ -90,14 +90,6 @@ std::string RoomText(std::uint64_t bytes) {
   return std::to_string(bytes) + " " + kUnits[unit];
 }
 
-// ENOSPC when the file system's free space (the reserve included for root) is below `bytes`.
-int FreeSpaceShortfall(int descriptor, std::uint64_t bytes) {
-  struct statvfs space {};
-  if (::fstatvfs(descriptor, &space) != 0) return 0;  // unknown: the writes will tell
-  const std::uint64_t freeBlocks = ::geteuid() == 0 ? space.f_bfree : space.f_bavail;
-  return freeBlocks * space.f_frsize < bytes ? ENOSPC : 0;
-}
-
 }  // namespace
 
 struct PendingFile::Platform {
@@ -117,6 +109,7 @@ struct PendingFile::Platform {
     }
     return Outcome::Failure(FileFailureText(action, shownName, reason));
   }
+  std::filesystem::path Folder() const { return file.has_parent_path() ? file.parent_path() : "."; }
   Outcome Create();
   Outcome TakeOldAttributes(const struct stat& old) const;
   Outcome GiveName();
@@ -133,7 +126,7 @@ struct PendingFile::Platform {
 };
 
 Outcome PendingFile::Platform::Create() {
-  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const std::filesystem::path folder = Folder();
   const std::string fileName = file.filename().string();
   RemoveStalePartials(folder, fileName);
   descriptor = CreateUnnamed(folder);
@@ -163,8 +156,7 @@ Outcome PendingFile::Platform::TakeOldAttributes(const struct stat& old) const {
 Outcome PendingFile::Platform::GiveName() {
   if (named.empty()) {
     const std::string source = DescriptorPath(descriptor);
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    const int error = WithFreePartialName(folder, file.filename().string(), ::getpid(),
+    const int error = WithFreePartialName(Folder(), file.filename().string(), ::getpid(),
                                           PartialKind::Link, named, [&source](const auto& path) {
                                             return ::linkat(AT_FDCWD, source.c_str(), AT_FDCWD,
                                                             path.c_str(), AT_SYMLINK_FOLLOW) == 0

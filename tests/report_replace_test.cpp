@@ -1,11 +1,13 @@
 // Tests of how the report replaces Primes.txt on Linux: symbolic links followed, the old file's
 // permissions kept or respected, and the messages for a vanished folder and a full disk.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "report/free_space_posix.h"
 #include "report/report_file.h"
 #include "report/report_text.h"
 #include "tests/child_process.h"
@@ -199,6 +202,16 @@ TEST_F(ReportReplaceTest, VanishedWorkingFolderIsNamedInTheMessage) {
   EXPECT_EQ(state.ProgressStep, 1);
 }
 
+constexpr int kCannotMount = 77;
+
+// In a child: mounts a tmpfs of 512 kB on `where`, in a mount namespace of the child's own so
+// nothing outside sees it; false where mounting is not allowed.
+bool MountTinyTmpfs(const fs::path& where) {
+  return ::unshare(CLONE_NEWNS) == 0 &&
+         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         ::mount("tmpfs", where.c_str(), "tmpfs", 0, "size=512k") == 0;
+}
+
 // A tmpfs of 512 kB, mounted in a private mount namespace of a child, holds the old report;
 // the new one does not fit beside it. Skipped where mounting is not allowed.
 TEST_F(ReportReplaceTest, FullDiskFailsAtOnceSayingHowMuchRoomIsNeeded) {
@@ -211,14 +224,9 @@ TEST_F(ReportReplaceTest, FullDiskFailsAtOnceSayingHowMuchRoomIsNeeded) {
   const fs::path small = folder / "small";
   fs::create_directory(small);
   const std::string old(300'000, 'x');
-  constexpr int kCannotMount = 77;
 
   const testing::ChildEnd end = testing::RunInChild([&](int pipeEnd) {
-    if (::unshare(CLONE_NEWNS) != 0 ||
-        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=512k") != 0) {
-      return kCannotMount;
-    }
+    if (!MountTinyTmpfs(small)) return kCannotMount;
     std::ofstream(small / kReportFileName, std::ios::binary) << old;
     struct Recorder final : ProgressSink {
       int calls = 0;
@@ -240,6 +248,23 @@ TEST_F(ReportReplaceTest, FullDiskFailsAtOnceSayingHowMuchRoomIsNeeded) {
                           ": No space left on device (the new report needs " +
                           std::to_string((needed + 999) / 1000) +
                           " kB beside the old one)|0|old kept|alone");
+}
+
+// File systems that cannot reserve room are checked against their free space instead.
+TEST_F(ReportReplaceTest, FreeSpaceCheckComparesWithWhatIsLeft) {
+  const fs::path small = folder / "small";
+  fs::create_directory(small);
+  const testing::ChildEnd end = testing::RunInChild([&](int pipeEnd) {
+    if (!MountTinyTmpfs(small)) return kCannotMount;
+    std::ofstream(small / "taken", std::ios::binary) << std::string(300'000, 'x');
+    const int probe = ::open((small / "probe").c_str(), O_CREAT | O_WRONLY, 0600);
+    testing::Tell(pipeEnd, std::to_string(FreeSpaceShortfall(probe, 100'000)) + " " +
+                               std::to_string(FreeSpaceShortfall(probe, 300'000)));
+    return 0;
+  });
+  ASSERT_TRUE(WIFEXITED(end.status));
+  if (WEXITSTATUS(end.status) == kCannotMount) GTEST_SKIP() << "cannot mount a tmpfs here";
+  EXPECT_EQ(end.text, "0 " + std::to_string(ENOSPC));
 }
 
 }  // namespace
