@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,20 @@ TEST(ReportPathTest, IsAbsoluteAndNormalised) {
   EXPECT_EQ(ReportPath("."), cwd / "Primes.txt");
   EXPECT_EQ(ReportPath("a/../b/."), cwd / "b" / "Primes.txt");
   EXPECT_EQ(ReportPath("/tmp/x"), fs::path("/tmp/x/Primes.txt"));
+}
+
+// A folder that has gone from under the program gives "." rather than a throw.
+TEST(WorkingFolderTest, IsTheCurrentFolderOrDotOnceItHasGone) {
+  const fs::path start = fs::current_path();
+  EXPECT_EQ(WorkingFolder(), start);
+  const fs::path gone =
+      fs::temp_directory_path() / ("zorvane-gone-" + std::to_string(std::random_device{}()));
+  fs::create_directory(gone);
+  fs::current_path(gone);
+  fs::remove(gone);
+  const fs::path folder = WorkingFolder();
+  fs::current_path(start);
+  EXPECT_EQ(folder, fs::path("."));
 }
 
 TEST_F(ReportCommandTest, FailedLaunchSaysSoAndNamesTheFullPath) {
