@@ -2,7 +2,6 @@
 #include "report/report_text.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "run/time_of_day.h"
 
@@ -24,18 +23,6 @@ std::string ReportOpening(const SearchState& state, std::string_view decimalSepa
          rate + " prime numbers per second)\r\n" + "It started at " +
          TimeOfDayText(state.StartTimeOfDay) + " and finished at " + state.StopTimeOfDay + ")\r\n" +
          "\r\n" + "\r\n" + "Here is the complete list of prime numbers up to " + largest + ":\r\n";
-}
-
-char* WriteListLine(char* out, std::int64_t position, std::int32_t prime, std::string_view tail) {
-  *out++ = '#';
-  out = WriteIntegerText(out, position);
-  std::memcpy(out, kListGap.data(), kListGap.size());
-  out = WriteIntegerText(out + kListGap.size(), prime);
-  std::memcpy(out, tail.data(), tail.size());
-  out += tail.size();
-  *out++ = '\r';
-  *out++ = '\n';
-  return out;
 }
 
 }  // namespace zorvane

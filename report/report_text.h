@@ -1,7 +1,9 @@
 // The lines of the report: the summary and heading above the list, and one list line.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -29,9 +31,71 @@ double PrimesPerSecond(std::int32_t primeCount, double elapsedSeconds);
 // Lines 1 to 5: summary, two blank lines and the heading; every line ends in CR LF.
 std::string ReportOpening(const SearchState& state, std::string_view decimalSeparator);
 
+// A list line's position as decimal text, counted up in place, so that each line formats only
+// its prime. Positions are never negative.
+class ListPosition {
+ public:
+  explicit ListPosition(std::int64_t first)
+      : length_(static_cast<std::size_t>(WriteIntegerText(digits_, first) - digits_)) {}
+
+  std::string_view Text() const { return {digits_, length_}; }
+
+  void Next() {
+    std::size_t digit = length_;
+    while (digit > 0 && digits_[digit - 1] == '9') digits_[--digit] = '0';
+    if (digit > 0) {
+      ++digits_[digit - 1];
+      return;
+    }
+    // All nines rolled over: 99 becomes 100.
+    std::memmove(digits_ + 1, digits_, length_);
+    digits_[0] = '1';
+    ++length_;
+  }
+
+ private:
+  char digits_[kMaxIntegerTextLength + 1] = {};
+  std::size_t length_;
+};
+
+namespace detail {
+
+// Copies a short text in at most two fixed-size moves: a call to memcpy per piece would cost
+// more than the list line's whole formatting.
+inline char* CopyShortText(char* out, std::string_view text) {
+  const char* from = text.data();
+  const std::size_t size = text.size();
+  if (size >= 8) {
+    for (std::size_t done = 0; done + 8 < size; done += 8) std::memcpy(out + done, from + done, 8);
+    std::memcpy(out + size - 8, from + size - 8, 8);
+  } else if (size >= 4) {
+    std::memcpy(out, from, 4);
+    std::memcpy(out + size - 4, from + size - 4, 4);
+  } else {
+    for (std::size_t i = 0; i < size; ++i) out[i] = from[i];
+  }
+  return out + size;
+}
+
+}  // namespace detail
+
 // Writes the list line for `prime` at `position`, `tail` before its CR LF, and returns its end;
 // needs kMaxListLineLength characters of room.
-char* WriteListLine(char* out, std::int64_t position, std::int32_t prime,
-                    std::string_view tail = "");
+inline char* WriteListLine(char* out, std::string_view position, std::int32_t prime,
+                           std::string_view tail = "") {
+  *out++ = '#';
+  out = detail::CopyShortText(out, position);
+  std::memcpy(out, kListGap.data(), kListGap.size());
+  out = WriteIntegerText(out + kListGap.size(), prime);
+  out = detail::CopyShortText(out, tail);
+  *out++ = '\r';
+  *out++ = '\n';
+  return out;
+}
+
+inline char* WriteListLine(char* out, std::int64_t position, std::int32_t prime,
+                           std::string_view tail = "") {
+  return WriteListLine(out, ListPosition(position).Text(), prime, tail);
+}
 
 }  // namespace zorvane
