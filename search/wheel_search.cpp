@@ -26,16 +26,17 @@ constexpr std::size_t kListSlack = 16;
 // Writes a whole vector from out.
 template <class D, class V, class M>
 HWY_INLINE std::size_t AppendPassed(D d, V numbers, M passed, std::uint32_t* out) {
+#if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX3
+  // A compress instruction costs less than a mispredicted test for a full vector.
+  hn::StoreU(hn::Compress(numbers, passed), d, out);
+  return hn::CountTrue(d, passed);
+#else
   const std::size_t lanes = hn::Lanes(d);
   // Most vectors lose no number at all.
   if (hn::AllTrue(d, passed)) {
     hn::StoreU(numbers, d, out);
     return lanes;
   }
-#if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX3
-  hn::StoreU(hn::Compress(numbers, passed), d, out);
-  return hn::CountTrue(d, passed);
-#else
   // Without a compress instruction the library builds a lookup table on every call; a short
   // scalar loop is cheaper.
   std::uint32_t all[16];
