@@ -29,7 +29,9 @@ Outcome WriteReport(SearchState& state, ProgressSink& progress, const std::files
   file.Append(ReportOpening(state, decimalSeparator));
   // 2 is never stored in the table; the list opens with it all the same.
   ListPosition position(1);
-  file.Release(WriteListLine(file.Claim(kMaxListLineLength), position.Text(), 2, kFirstEntryTail));
+  PrimeText prime(2);
+  file.Release(WriteListLine(file.Claim(kMaxListLineLength), position.Text(), prime.Text(),
+                             kFirstEntryTail));
   const std::int32_t count = state.PrimeCount;
   ProgressRule rule(count, state.ProgressStep);
   const std::int32_t* primes = state.PrimeTable.Data();
@@ -40,7 +42,8 @@ Outcome WriteReport(SearchState& state, ProgressSink& progress, const std::files
     for (; i <= blockEnd; ++i) {
       rule.BeforeLine(i, progress);
       position.Next();
-      out = WriteListLine(out, position.Text(), primes[i]);
+      prime.Set(primes[i]);
+      out = WriteListLine(out, position.Text(), prime.Text());
     }
     file.Release(out);
   }

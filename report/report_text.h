@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "report/decimal_text.h"
+#include "report/list_numbers.h"
 #include "search/search_state.h"
 
 namespace zorvane {
@@ -31,33 +32,6 @@ double PrimesPerSecond(std::int32_t primeCount, double elapsedSeconds);
 // Lines 1 to 5: summary, two blank lines and the heading; every line ends in CR LF.
 std::string ReportOpening(const SearchState& state, std::string_view decimalSeparator);
 
-// A list line's position as decimal text, counted up in place, so that each line formats only
-// its prime. Positions are never negative.
-class ListPosition {
- public:
-  explicit ListPosition(std::int64_t first)
-      : length_(static_cast<std::size_t>(WriteIntegerText(digits_, first) - digits_)) {}
-
-  std::string_view Text() const { return {digits_, length_}; }
-
-  void Next() {
-    std::size_t digit = length_;
-    while (digit > 0 && digits_[digit - 1] == '9') digits_[--digit] = '0';
-    if (digit > 0) {
-      ++digits_[digit - 1];
-      return;
-    }
-    // All nines rolled over: 99 becomes 100.
-    std::memmove(digits_ + 1, digits_, length_);
-    digits_[0] = '1';
-    ++length_;
-  }
-
- private:
-  char digits_[kMaxIntegerTextLength + 1] = {};
-  std::size_t length_;
-};
-
 namespace detail {
 
 // Copies a short text in at most two fixed-size moves: a call to memcpy per piece would cost
@@ -79,14 +53,14 @@ inline char* CopyShortText(char* out, std::string_view text) {
 
 }  // namespace detail
 
-// Writes the list line for `prime` at `position`, `tail` before its CR LF, and returns its end;
-// needs kMaxListLineLength characters of room.
-inline char* WriteListLine(char* out, std::string_view position, std::int32_t prime,
+// Writes the list line for the texts of `prime` and its `position`, `tail` before its CR LF, and
+// returns its end; needs kMaxListLineLength characters of room.
+inline char* WriteListLine(char* out, std::string_view position, std::string_view prime,
                            std::string_view tail = "") {
   *out++ = '#';
   out = detail::CopyShortText(out, position);
   std::memcpy(out, kListGap.data(), kListGap.size());
-  out = WriteIntegerText(out + kListGap.size(), prime);
+  out = detail::CopyShortText(out + kListGap.size(), prime);
   out = detail::CopyShortText(out, tail);
   *out++ = '\r';
   *out++ = '\n';
@@ -95,7 +69,7 @@ inline char* WriteListLine(char* out, std::string_view position, std::int32_t pr
 
 inline char* WriteListLine(char* out, std::int64_t position, std::int32_t prime,
                            std::string_view tail = "") {
-  return WriteListLine(out, ListPosition(position).Text(), prime, tail);
+  return WriteListLine(out, ListPosition(position).Text(), PrimeText(prime).Text(), tail);
 }
 
 }  // namespace zorvane

@@ -101,31 +101,5 @@ INSTANTIATE_TEST_SUITE_P(
                       ListLineCase{10000001, 179424691, "#10000001    179424691\r\n"},
                       ListLineCase{2147483648, 2147483647, "#2147483648    2147483647\r\n"}));
 
-struct CountCase {
-  std::int64_t first;
-  const char* next;
-};
-
-void PrintTo(const CountCase& c, std::ostream* os) { *os << c.first; }
-
-class ListPositionTest : public ::testing::TestWithParam<CountCase> {};
-
-// The carry must run through every nine and make room for a new leading digit.
-TEST_P(ListPositionTest, CountsUpInPlaceThroughEveryCarry) {
-  ListPosition position(GetParam().first);
-  EXPECT_EQ(position.Text(), std::to_string(GetParam().first));
-  position.Next();
-  EXPECT_EQ(position.Text(), GetParam().next);
-  position.Next();
-  EXPECT_EQ(position.Text(), std::to_string(std::stoll(GetParam().next) + 1));
-}
-
-INSTANTIATE_TEST_SUITE_P(Counts, ListPositionTest,
-                         ::testing::Values(CountCase{1, "2"}, CountCase{9, "10"},
-                                           CountCase{99, "100"}, CountCase{1099, "1100"},
-                                           CountCase{10000000, "10000001"},
-                                           CountCase{999999999, "1000000000"},
-                                           CountCase{999999999999999999, "1000000000000000000"}));
-
 }  // namespace
 }  // namespace zorvane
