@@ -74,8 +74,9 @@ std::array<std::uint32_t, 64> KernelCandidates() {
 }  // namespace
 
 double DivisibilityTestsPerSecond() {
-  constexpr int kRuns = 7;
-  constexpr std::uint64_t kRounds = 20'000;
+  // Many short runs: on a shared machine the best of them is the one least disturbed.
+  constexpr int kRuns = 25;
+  constexpr std::uint64_t kRounds = 5'000;
   const std::array<std::uint32_t, 64> candidates = KernelCandidates();
   std::uint64_t undivided = 0;
   std::uint64_t allTests = 0;

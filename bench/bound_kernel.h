@@ -11,7 +11,7 @@ inline constexpr std::size_t kKernelPrimes = 1024;
 
 // Divisibility tests per second of a tight loop on the best SIMD target: four vectors of
 // candidates share each broadcast prime, over a chunk of primes that stays in the L1 cache.
-// The best of several timed runs, since other work on the machine only ever slows it.
+// The best of many short timed runs, since other work on the machine only ever slows it.
 double DivisibilityTestsPerSecond();
 
 // The tests the first `count` stored primes of `table` need between them: each against every
