@@ -25,7 +25,7 @@ inline constexpr std::uint32_t kLargestServedCandidate = 0x7FFF'FFFF;
 // kPatternOdds odd numbers does the primes up to kLargestPatternPrime in one copy.
 inline constexpr std::uint32_t kLargestSmallPrime = 311;
 inline constexpr std::uint32_t kLargestPatternPrime = 13;
-inline constexpr std::size_t kPatternOdds = 3 * 5 * 7 * 11 * 13;
+inline constexpr std::size_t kPatternOdds = std::size_t{3} * 5 * 7 * 11 * 13;
 // The trial stage tests the survivors against this many large primes at a time.
 inline constexpr std::size_t kChunkPrimes = 64;
 

@@ -150,7 +150,9 @@ std::int32_t WheelSearchOnTarget(SearchState& state, std::int32_t count) {
     }
     found += stored;
     // Every number of the stretch was tested, unless the batch ended inside it.
-    state.Candidate = found == count ? list[stored - 1] : low + 2 * (odds - 1);
+    const std::uint32_t last =
+        found == count ? list[stored - 1] : low + 2 * static_cast<std::uint32_t>(odds - 1);
+    state.Candidate = last;
   }
   state.IsComposite = false;
   return found;
