@@ -109,12 +109,15 @@ struct Round {
 };
 
 // One report and one copy of it, each started with no dirty pages pending, so neither pays
-// for the other's writeback. Exits on failure.
+// for the other's writeback, and each into a fresh file: the report of the round before is
+// removed first, as the copy is, so that neither pays for dropping an old file's pages.
+// Exits on failure.
 Round RunRound(SearchState& state, const std::filesystem::path& folder, int& progressCalls) {
   const std::filesystem::path report = folder / zorvane::kReportFileName;
   const std::filesystem::path copy = folder / "copy-of-report.txt";
   Round round;
   state.ProgressStep = 1;
+  std::filesystem::remove(report);
   ::sync();
   auto start = std::chrono::steady_clock::now();
   CountingProgress progress(progressCalls);

@@ -8,8 +8,10 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "bench/bound_kernel.h"
 #include "search/fast_search.h"
 #include "search/search_batch.h"
 #include "tests/literal_search.h"
@@ -31,6 +33,7 @@ struct FillResult {
   double longestEndBatchMs = 0.0;
   double medianEndBatchMs = 0.0;  // the longest one also catches the scheduler's pauses
   std::uint64_t checksum = 0;
+  std::uint64_t testsNeeded = 0;  // by the primes stored, at the least
 };
 
 // The literal loop, a batch at a time, on the state's own table.
@@ -73,6 +76,7 @@ FillResult Fill(const BatchFunction& batch) {
   result.wholeSeconds = std::chrono::duration<double>(Clock::now() - start).count();
   result.wholeCpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   result.checksum = Checksum(state.PrimeTable);
+  result.testsNeeded = DivisibilityTestsNeeded(state.PrimeTable.Data(), state.PrimeCount);
   std::sort(endBatchMs.begin(), endBatchMs.end());
   result.longestEndBatchMs = endBatchMs.back();
   result.medianEndBatchMs = endBatchMs[endBatchMs.size() / 2];
@@ -101,11 +105,13 @@ int Run() {
   const FillResult literal = Fill(LiteralBatch);
   Print("literal", literal);
   bool checksumsEqual = true;
+  std::vector<std::pair<std::string, double>> targetSeconds;
   const auto engineBatch = [](SearchState& state) { SearchBatch(state, kBatch); };
   for (const SearchTarget& target : SupportedSearchTargets()) {
     PinSearchTarget(target.id);
     const FillResult pinned = Fill(engineBatch);
     Print("target_" + target.name, pinned);
+    targetSeconds.emplace_back(target.name, pinned.wholeSeconds);
     checksumsEqual = checksumsEqual && pinned.checksum == literal.checksum;
   }
   PinSearchTarget(kAnySearchTarget);
@@ -113,11 +119,22 @@ int Run() {
   const FillResult engine = Fill(engineBatch);
   Print("engine", engine);
   checksumsEqual = checksumsEqual && engine.checksum == literal.checksum;
+  // The floor: the tests the stored primes need, at the fastest rate this CPU makes them.
+  const double testsPerSecond = DivisibilityTestsPerSecond();
+  const double boundSeconds = static_cast<double>(engine.testsNeeded) / testsPerSecond;
   std::cout << "checksums_equal=" << (checksumsEqual ? "yes" : "no") << '\n'
             << "load_average_end=" << LoadAverage() << '\n'
             << "literal_10M_seconds=" << literal.wholeSeconds << '\n'
             << "engine_10M_seconds=" << engine.wholeSeconds << '\n'
-            << "speedup_10M=" << literal.wholeSeconds / engine.wholeSeconds << '\n';
+            << "speedup_10M=" << literal.wholeSeconds / engine.wholeSeconds << '\n'
+            << "bound_tests=" << engine.testsNeeded << '\n'
+            << "bound_tests_per_second=" << testsPerSecond << '\n'
+            << "bound_10M_seconds=" << boundSeconds << '\n'
+            << "engine_vs_bound=" << engine.wholeSeconds / boundSeconds << '\n'
+            << "engine_cpu_vs_bound=" << engine.wholeCpuSeconds / boundSeconds << '\n';
+  for (const auto& [name, seconds] : targetSeconds) {
+    std::cout << "target_" << name << "_vs_bound=" << seconds / boundSeconds << '\n';
+  }
   return checksumsEqual ? 0 : 1;
 }
 

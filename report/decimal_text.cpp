@@ -6,10 +6,6 @@
 
 namespace zorvane {
 
-char* WriteIntegerText(char* out, std::int64_t value) {
-  return std::to_chars(out, out + kMaxIntegerTextLength, value).ptr;
-}
-
 std::string IntegerText(std::int64_t value) {
   std::array<char, kMaxIntegerTextLength> text{};
   return std::string(text.data(), WriteIntegerText(text.data(), value));

@@ -1,6 +1,7 @@
 // Decimal text of the report's numbers: integers as plain digits, doubles in the locale's style.
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,8 +12,11 @@ namespace zorvane {
 inline constexpr std::size_t kMaxIntegerTextLength = 20;
 
 // Writes the digits of value at out (a leading "-" for negatives) and returns the end.
-// out must have room for kMaxIntegerTextLength characters.
-char* WriteIntegerText(char* out, std::int64_t value);
+// out must have room for kMaxIntegerTextLength characters. Inline: the report calls it for
+// every line.
+inline char* WriteIntegerText(char* out, std::int64_t value) {
+  return std::to_chars(out, out + kMaxIntegerTextLength, value).ptr;
+}
 
 std::string IntegerText(std::int64_t value);
 

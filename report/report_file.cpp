@@ -1,6 +1,8 @@
 // Writes Primes.txt: the opening lines, then the numbered list with progress milestones.
 #include "report/report_file.h"
 
+#include <algorithm>
+
 #include "report/decimal_separator.h"
 #include "report/decimal_text.h"
 #include "report/progress_rule.h"
@@ -8,6 +10,10 @@
 #include "report/staged_file.h"
 
 namespace zorvane {
+
+namespace {
+constexpr std::int64_t kLinesPerClaim = 256;
+}
 
 Outcome WriteReport(SearchState& state, ProgressSink& progress,
                     const std::filesystem::path& folder) {
@@ -23,13 +29,24 @@ Outcome WriteReport(SearchState& state, ProgressSink& progress, const std::files
   }
   file.Append(ReportOpening(state, decimalSeparator));
   // 2 is never stored in the table; the list opens with it all the same.
-  file.Release(WriteListLine(file.Claim(kMaxListLineLength), 1, 2, kFirstEntryTail));
+  ListPosition position(1);
+  PrimeText prime(2);
+  file.Release(WriteListLine(file.Claim(kMaxListLineLength), position.Text(), prime.Text(),
+                             kFirstEntryTail));
   const std::int32_t count = state.PrimeCount;
   ProgressRule rule(count, state.ProgressStep);
   const std::int32_t* primes = state.PrimeTable.Data();
-  for (std::int64_t i = 1; i <= count; ++i) {
-    rule.BeforeLine(i, progress);
-    file.Release(WriteListLine(file.Claim(kMaxListLineLength), i + 1, primes[i]));
+  // One claim of buffer room serves a block of lines.
+  for (std::int64_t i = 1; i <= count;) {
+    const std::int64_t blockEnd = std::min<std::int64_t>(count, i + kLinesPerClaim - 1);
+    char* out = file.Claim(kLinesPerClaim * kMaxListLineLength);
+    for (; i <= blockEnd; ++i) {
+      rule.BeforeLine(i, progress);
+      position.Next();
+      prime.Set(primes[i]);
+      out = WriteListLine(out, position.Text(), prime.Text());
+    }
+    file.Release(out);
   }
   return file.Commit();
 }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "run/time_of_day.h"
@@ -62,18 +61,6 @@ std::uint64_t ReportBytes(const SearchState& state, std::string_view decimalSepa
   return ReportOpening(state, decimalSeparator).size() + frame + 2 + kFirstEntryTail.size() +
          static_cast<std::uint64_t>(count) * frame + DigitsFromTo(2, count + 1) +
          DigitsOfAscending(primes + 1, primes + 1 + count);
-}
-
-char* WriteListLine(char* out, std::int64_t position, std::int32_t prime, std::string_view tail) {
-  *out++ = '#';
-  out = WriteIntegerText(out, position);
-  std::memcpy(out, kListGap.data(), kListGap.size());
-  out = WriteIntegerText(out + kListGap.size(), prime);
-  std::memcpy(out, tail.data(), tail.size());
-  out += tail.size();
-  *out++ = '\r';
-  *out++ = '\n';
-  return out;
 }
 
 }  // namespace zorvane

@@ -1,11 +1,14 @@
 // The lines of the report: the summary and heading above the list, and one list line.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "report/decimal_text.h"
+#include "report/list_numbers.h"
 #include "search/search_state.h"
 
 namespace zorvane {
@@ -33,9 +36,44 @@ std::string ReportOpening(const SearchState& state, std::string_view decimalSepa
 // from the text itself; the table's primes must ascend, as the search stores them.
 std::uint64_t ReportBytes(const SearchState& state, std::string_view decimalSeparator);
 
-// Writes the list line for `prime` at `position`, `tail` before its CR LF, and returns its end;
-// needs kMaxListLineLength characters of room.
-char* WriteListLine(char* out, std::int64_t position, std::int32_t prime,
-                    std::string_view tail = "");
+namespace detail {
+
+// Copies a short text in at most two fixed-size moves: a call to memcpy per piece would cost
+// more than the list line's whole formatting.
+inline char* CopyShortText(char* out, std::string_view text) {
+  const char* from = text.data();
+  const std::size_t size = text.size();
+  if (size >= 8) {
+    for (std::size_t done = 0; done + 8 < size; done += 8) std::memcpy(out + done, from + done, 8);
+    std::memcpy(out + size - 8, from + size - 8, 8);
+  } else if (size >= 4) {
+    std::memcpy(out, from, 4);
+    std::memcpy(out + size - 4, from + size - 4, 4);
+  } else {
+    for (std::size_t i = 0; i < size; ++i) out[i] = from[i];
+  }
+  return out + size;
+}
+
+}  // namespace detail
+
+// Writes the list line for the texts of `prime` and its `position`, `tail` before its CR LF, and
+// returns its end; needs kMaxListLineLength characters of room.
+inline char* WriteListLine(char* out, std::string_view position, std::string_view prime,
+                           std::string_view tail = "") {
+  *out++ = '#';
+  out = detail::CopyShortText(out, position);
+  std::memcpy(out, kListGap.data(), kListGap.size());
+  out = detail::CopyShortText(out + kListGap.size(), prime);
+  out = detail::CopyShortText(out, tail);
+  *out++ = '\r';
+  *out++ = '\n';
+  return out;
+}
+
+inline char* WriteListLine(char* out, std::int64_t position, std::int32_t prime,
+                           std::string_view tail = "") {
+  return WriteListLine(out, ListPosition(position).Text(), PrimeText(prime).Text(), tail);
+}
 
 }  // namespace zorvane

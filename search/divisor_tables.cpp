@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 namespace zorvane {
 
@@ -25,17 +24,17 @@ std::vector<std::uint32_t> OddPrimesUpTo(std::uint32_t bound) {
   return primes;
 }
 
-void FillSmallPrimes(DivisorTables& tables, const std::vector<std::uint32_t>& primes) {
-  std::size_t small = 0;
+void FillSievePrimes(DivisorTables& tables, const std::vector<std::uint32_t>& primes) {
+  tables.sievePattern.fill(1);
   for (std::uint32_t p : primes) {
-    if (p < kFirstSmallPrime || p > kLargestSmallPrime) continue;
-    if (small == kSmallPrimeCount) throw std::logic_error("too many small primes");
-    tables.smallInverse[small].fill(InverseModulo2To32(p));
-    tables.smallLimit[small].fill(kNoLimit / p);
-    tables.smallBiasedLimit[small].fill((kNoLimit / p) ^ kSignBit);
-    ++small;
+    if (p > kLargestSmallPrime) break;
+    if (p > kLargestPatternPrime) {
+      tables.sievePrimes.push_back(p);
+      continue;
+    }
+    // The odd multiples of p are 2j + 1 for j = p / 2, p / 2 + p, ...
+    for (std::size_t j = p / 2; j < kPatternOdds; j += p) tables.sievePattern[j] = 0;
   }
-  if (small != kSmallPrimeCount) throw std::logic_error("too few small primes");
 }
 
 AlignedTable AllocateTable(std::size_t entries) {
@@ -71,13 +70,9 @@ std::uint32_t InverseModulo2To32(std::uint32_t oddDivisor) {
 }
 
 DivisorTables::DivisorTables() {
-  std::size_t lane = 0;
-  for (std::uint32_t offset = 1; offset < kWheelSpan; offset += 2) {
-    if (offset % 3 != 0 && offset % 5 != 0) wheelOffsets[lane++] = offset;
-  }
   const auto root = static_cast<std::uint32_t>(std::sqrt(double{kLargestServedCandidate}));
   const std::vector<std::uint32_t> primes = OddPrimesUpTo(root + 1);
-  FillSmallPrimes(*this, primes);
+  FillSievePrimes(*this, primes);
   FillLargePrimes(*this, primes);
 }
 

@@ -1,4 +1,5 @@
-// Inverses and limits of the odd primes for divisibility tests by multiplication.
+// Inverses and limits of the odd primes for divisibility tests by multiplication, and the
+// small-prime pattern the candidates are pre-sieved with.
 #pragma once
 
 #include <array>
@@ -20,13 +21,12 @@ inline constexpr std::uint32_t kSignBit = 0x8000'0000;
 // Candidates the side tables serve: every prime up to the square root of this bound is in them.
 inline constexpr std::uint32_t kLargestServedCandidate = 0x7FFF'FFFF;
 
-// The wheel skips multiples of 2, 3 and 5; the first stage tests these small primes.
-inline constexpr std::uint32_t kWheelSpan = 60;  // two turns of 30, one block
-inline constexpr std::size_t kBlockLanes = 16;   // wheel candidates per block
-inline constexpr std::uint32_t kFirstSmallPrime = 7;
+// Candidates are pre-sieved by the odd primes up to this one; a pattern repeating every
+// kPatternOdds odd numbers does the primes up to kLargestPatternPrime in one copy.
 inline constexpr std::uint32_t kLargestSmallPrime = 311;
-inline constexpr std::size_t kSmallPrimeCount = 61;  // the primes 7 to 311
-// The second stage tests each survivor against this many primes before it may stop.
+inline constexpr std::uint32_t kLargestPatternPrime = 13;
+inline constexpr std::size_t kPatternOdds = std::size_t{3} * 5 * 7 * 11 * 13;
+// The trial stage tests the survivors against this many large primes at a time.
 inline constexpr std::size_t kChunkPrimes = 64;
 
 // Cache-line aligned storage of exactly the requested size, so sanitizers see any overread.
@@ -37,16 +37,13 @@ struct AlignedDelete {
 using AlignedTable = std::unique_ptr<std::uint32_t[], AlignedDelete>;
 
 struct DivisorTables {
-  using Lanes = std::array<std::uint32_t, kBlockLanes>;
-
   DivisorTables();
 
-  // Offsets of the 16 numbers below 60 that are prime to 30, ascending.
-  alignas(64) Lanes wheelOffsets{};
-  // Each small prime's inverse and limit repeated in every lane, so the loop loads, not broadcasts.
-  alignas(64) std::array<Lanes, kSmallPrimeCount> smallInverse{};
-  alignas(64) std::array<Lanes, kSmallPrimeCount> smallLimit{};
-  alignas(64) std::array<Lanes, kSmallPrimeCount> smallBiasedLimit{};
+  // Entry j is 1 when the odd number 2j + 1 has no odd prime factor up to kLargestPatternPrime
+  // (read modulo kPatternOdds), else 0.
+  std::array<std::uint8_t, kPatternOdds> sievePattern{};
+  // The odd primes above kLargestPatternPrime up to kLargestSmallPrime, ascending.
+  std::vector<std::uint32_t> sievePrimes;
 
   // The primes above the small ones up to the square root of kLargestServedCandidate, ascending.
   // The inverse and limit tables are padded to whole chunks with entries that never divide.

@@ -8,7 +8,9 @@
 #include <cstdint>
 
 #include "hwy/highway.h"
+#include "search/divisibility-inl.h"
 #include "search/divisor_tables.h"
+#include "search/pre_sieve.h"
 #include "search/search_state.h"
 #include "search/wheel_search.h"
 
@@ -17,158 +19,140 @@ namespace zorvane {
 namespace HWY_NAMESPACE {
 namespace hn = hwy::HWY_NAMESPACE;
 
-using ChunkTag = hn::CappedTag<std::uint32_t, kChunkPrimes>;
+// Room after a survivor list for a vector of padding or of a compressed store's spill.
+constexpr std::size_t kListSlack = 16;
 
-// x86 before AVX-512 compares only signed lanes, so an unsigned comparison flips the top bit of
-// both operands each time; with the limits stored pre-flipped, only the product needs it.
-#if HWY_TARGET == HWY_AVX2 || HWY_TARGET == HWY_SSE4 || HWY_TARGET == HWY_SSSE3
-constexpr bool kFlipSigns = true;
+// Appends the numbers of `passed` at out, in lane order, and returns how many there were.
+// Writes a whole vector from out.
+template <class D, class V, class M>
+HWY_INLINE std::size_t AppendPassed(D d, V numbers, M passed, std::uint32_t* out) {
+#if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX3
+  // A compress instruction costs less than a mispredicted test for a full vector.
+  hn::StoreU(hn::Compress(numbers, passed), d, out);
+  return hn::CountTrue(d, passed);
 #else
-constexpr bool kFlipSigns = false;
-#endif
-
-const std::uint32_t* Limits(const DivisorTables& tables) {
-  return kFlipSigns ? tables.largeBiasedLimit.get() : tables.largeLimit.get();
-}
-
-const std::uint32_t* SmallLimits(const DivisorTables& tables, std::size_t prime) {
-  return kFlipSigns ? tables.smallBiasedLimit[prime].data() : tables.smallLimit[prime].data();
-}
-
-// Lanes whose prime does not divide the number: the product is above the limit, given in the
-// form Limits picks.
-template <class D, class V>
-HWY_INLINE auto NotDivided(D d, V numbers, V inverse, V limit) {
-  if constexpr (kFlipSigns) {
-    const hn::RebindToSigned<D> di;
-    const auto flipped = hn::Xor(hn::Mul(numbers, inverse), hn::Set(d, kSignBit));
-    return hn::RebindMask(d, hn::Gt(hn::BitCast(di, flipped), hn::BitCast(di, limit)));
-  } else {
-    return hn::Gt(hn::Mul(numbers, inverse), limit);
-  }
-}
-
-// Whether a large prime from index `from` (a chunk start) up to `reach` divides `number`, tried
-// a chunk at a time. A chunk may run past the square root: its primes stay far below `number`,
-// so a hit there is still a true factor, and the padding never divides.
-bool LargePrimeStage(std::uint32_t number, std::size_t from, std::size_t reach,
-                     const DivisorTables& tables) {
-  const ChunkTag d;
   const std::size_t lanes = hn::Lanes(d);
-  const auto numbers = hn::Set(d, number);
-  const std::uint32_t* HWY_RESTRICT inverse = tables.largeInverse.get();
-  const std::uint32_t* HWY_RESTRICT limit = Limits(tables);
-  for (std::size_t start = from; start < reach; start += kChunkPrimes) {
-    auto passed = NotDivided(d, numbers, hn::Load(d, inverse + start), hn::Load(d, limit + start));
-    for (std::size_t i = start + lanes; i < start + kChunkPrimes; i += lanes) {
-      passed =
-          hn::And(passed, NotDivided(d, numbers, hn::Load(d, inverse + i), hn::Load(d, limit + i)));
-    }
-    if (!hn::AllTrue(d, passed)) return true;
+  // Most vectors lose no number at all.
+  if (hn::AllTrue(d, passed)) {
+    hn::StoreU(numbers, d, out);
+    return lanes;
   }
-  return false;
-}
-
-struct PairVerdict {
-  bool firstComposite = false;
-  bool secondComposite = false;
-};
-
-// LargePrimeStage for two numbers at once: each loaded chunk serves both, halving the loads
-// that bound this stage. Once either finds a divisor, each finishes on its own.
-PairVerdict LargePrimeStagePair(std::uint32_t first, std::uint32_t second, std::size_t reach,
-                                const DivisorTables& tables) {
-  const ChunkTag d;
-  const std::size_t lanes = hn::Lanes(d);
-  const auto firsts = hn::Set(d, first);
-  const auto seconds = hn::Set(d, second);
-  const std::uint32_t* HWY_RESTRICT inverse = tables.largeInverse.get();
-  const std::uint32_t* HWY_RESTRICT limit = Limits(tables);
-  for (std::size_t start = 0; start < reach; start += kChunkPrimes) {
-    auto firstPassed = hn::FirstN(d, lanes);
-    auto secondPassed = firstPassed;
-    for (std::size_t i = start; i < start + kChunkPrimes; i += lanes) {
-      const auto chunkInverse = hn::Load(d, inverse + i);
-      const auto chunkLimit = hn::Load(d, limit + i);
-      firstPassed = hn::And(firstPassed, NotDivided(d, firsts, chunkInverse, chunkLimit));
-      secondPassed = hn::And(secondPassed, NotDivided(d, seconds, chunkInverse, chunkLimit));
-    }
-    const bool firstHit = !hn::AllTrue(d, firstPassed);
-    const bool secondHit = !hn::AllTrue(d, secondPassed);
-    if (firstHit || secondHit) {
-      const std::size_t next = start + kChunkPrimes;
-      return {firstHit || LargePrimeStage(first, next, reach, tables),
-              secondHit || LargePrimeStage(second, next, reach, tables)};
-    }
-  }
-  return {};
-}
-
-// How many large primes have a square not above `number`, counting on from `reach`, which
-// must not exceed that count; candidates only grow, so the count is kept from number to number.
-std::size_t ReachFor(std::uint32_t number, std::size_t reach, const DivisorTables& tables) {
-  const auto& primes = tables.largePrimes;
-  while (reach < primes.size() && std::uint64_t{primes[reach]} * primes[reach] <= number) ++reach;
-  return reach;
-}
-
-std::size_t StartingReach(std::uint32_t number, const DivisorTables& tables) {
-  const auto& primes = tables.largePrimes;
-  const auto above = std::upper_bound(primes.begin(), primes.end(), number,
-                                      [](auto n, auto p) { return std::uint64_t{p} * p > n; });
-  return static_cast<std::size_t>(above - primes.begin());
-}
-
-// Stores the block's numbers above `last` that no prime from 7 to 311 divides, ascending, and
-// returns how many there are.
-std::size_t BlockSurvivors(std::uint32_t base, std::uint32_t last, const DivisorTables& tables,
-                           std::uint32_t* HWY_RESTRICT survivors) {
-  const hn::CappedTag<std::uint32_t, kBlockLanes> d;
-  const std::size_t lanes = hn::Lanes(d);
+  // Without a compress instruction the library builds a lookup table on every call; a short
+  // scalar loop is cheaper.
+  std::uint32_t all[16];
+  std::uint8_t bits[8] = {};
+  hn::StoreU(numbers, d, all);
+  hn::StoreMaskBits(d, passed, bits);
   std::size_t count = 0;
-  for (std::size_t offset = 0; offset < kBlockLanes; offset += lanes) {
-    const auto numbers =
-        hn::Add(hn::Set(d, base), hn::Load(d, tables.wheelOffsets.data() + offset));
-    auto passed = hn::Gt(numbers, hn::Set(d, last));
-    for (std::size_t i = 0; i < kSmallPrimeCount; ++i) {
-      const auto inverse = hn::Load(d, tables.smallInverse[i].data() + offset);
-      const auto limit = hn::Load(d, SmallLimits(tables, i) + offset);
-      passed = hn::And(passed, NotDivided(d, numbers, inverse, limit));
-    }
-    // May write a whole vector from survivors + count, which never passes the block's end.
-    count += hn::CompressStore(numbers, passed, d, survivors + count);
+  for (std::size_t lane = 0; lane < lanes; ++lane) {
+    out[count] = all[lane];
+    count += (bits[lane / 8] >> (lane % 8)) & 1U;
+  }
+  return count;
+#endif
+}
+
+// Lists, ascending, the numbers low + 2i whose mark is set; needs kListSlack entries of room
+// after the last one and marks readable up to a whole vector past `odds`.
+std::size_t SurvivorsOf(const std::uint8_t* marks, std::size_t odds, std::uint32_t low,
+                        std::uint32_t* HWY_RESTRICT list) {
+  const CandidateTag d;
+  const hn::Rebind<std::uint8_t, CandidateTag> d8;
+  const std::size_t lanes = hn::Lanes(d);
+  const auto steps = hn::Add(hn::Iota(d, 0), hn::Iota(d, 0));
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < odds; i += lanes) {
+    const auto numbers = hn::Add(hn::Set(d, low + 2 * static_cast<std::uint32_t>(i)), steps);
+    const auto marked = hn::Ne(hn::PromoteTo(d, hn::LoadU(d8, marks + i)), hn::Zero(d));
+    const std::size_t left = odds - i;
+    count += AppendPassed(d, numbers, hn::And(marked, hn::FirstN(d, left)), list + count);
+  }
+  return count;
+}
+
+// Keeps, in order, the numbers of list[0, count) that none of the kChunkPrimes primes at
+// `inverse` and `limit` divides, and returns how many. Four vectors share each broadcast prime;
+// the last few vectors go one at a time, the very last padded. Reads and writes up to a vector
+// past `count`.
+std::size_t ChunkStage(std::uint32_t* HWY_RESTRICT list, std::size_t count,
+                       const std::uint32_t* HWY_RESTRICT inverse,
+                       const std::uint32_t* HWY_RESTRICT limit) {
+  const CandidateTag d;
+  const std::size_t lanes = hn::Lanes(d);
+  // 1 is divided by no prime, so the padding passes harmlessly; it is never kept.
+  std::fill(list + count, list + count + lanes, 1U);
+  std::size_t read = 0;
+  std::size_t kept = 0;
+  // Compressed stores never pass the vectors already loaded, so the list shrinks in place.
+  for (; read + 4 * lanes <= count; read += 4 * lanes) {
+    const auto n0 = hn::LoadU(d, list + read);
+    const auto n1 = hn::LoadU(d, list + read + lanes);
+    const auto n2 = hn::LoadU(d, list + read + 2 * lanes);
+    const auto n3 = hn::LoadU(d, list + read + 3 * lanes);
+    auto p0 = hn::FirstN(d, lanes);
+    auto p1 = p0;
+    auto p2 = p0;
+    auto p3 = p0;
+    KeepNotDividedFour(d, inverse, limit, kChunkPrimes, n0, n1, n2, n3, p0, p1, p2, p3);
+    kept += AppendPassed(d, n0, p0, list + kept);
+    kept += AppendPassed(d, n1, p1, list + kept);
+    kept += AppendPassed(d, n2, p2, list + kept);
+    kept += AppendPassed(d, n3, p3, list + kept);
+  }
+  for (; read < count; read += lanes) {
+    const auto numbers = hn::LoadU(d, list + read);
+    const auto passed =
+        KeepNotDividedOne(d, inverse, limit, kChunkPrimes, numbers, hn::FirstN(d, count - read));
+    kept += AppendPassed(d, numbers, passed, list + kept);
+  }
+  return kept;
+}
+
+// Leaves in list[0, count) only the primes: each number is tried against the large primes a
+// chunk at a time, up to the chunk that holds the first prime whose square exceeds it. The
+// list is ascending, so the numbers that still need a chunk are always a tail of it. Primes
+// tried past the square root are far below the numbers, so they never reject a prime.
+std::size_t TrialStage(std::uint32_t* HWY_RESTRICT list, std::size_t count,
+                       const DivisorTables& tables) {
+  const std::uint32_t* inverse = tables.largeInverse.get();
+  const std::uint32_t* limit = Limits(tables);
+  std::size_t done = 0;
+  for (std::size_t chunk = 0; chunk < tables.largePrimes.size(); chunk += kChunkPrimes) {
+    const std::uint64_t square =
+        std::uint64_t{tables.largePrimes[chunk]} * tables.largePrimes[chunk];
+    done = static_cast<std::size_t>(
+        std::lower_bound(list + done, list + count, square,
+                         [](std::uint32_t n, std::uint64_t s) { return n < s; }) -
+        list);
+    if (done == count) break;
+    count = done + ChunkStage(list + done, count - done, inverse + chunk, limit + chunk);
   }
   return count;
 }
 
 std::int32_t WheelSearchOnTarget(SearchState& state, std::int32_t count) {
   const DivisorTables& tables = SharedDivisorTables();
-  const auto last = static_cast<std::uint32_t>(state.Candidate);
-  std::uint32_t base = last - last % 30;
-  std::size_t reach = StartingReach(last, tables);
+  std::uint8_t marks[kSegmentOdds + kListSlack];
+  std::uint32_t list[kSegmentOdds + kListSlack];
   std::int32_t found = 0;
-  std::uint32_t survivors[kBlockLanes];
-  while (found < count && std::uint64_t{base} + kWheelSpan <= kLargestServedCandidate) {
-    const std::size_t survivorCount = BlockSurvivors(base, last, tables, survivors);
-    // Survivors go in ascending pairs; primes examined past the batch's end are dropped.
-    for (std::size_t i = 0; i < survivorCount && found < count; i += 2) {
-      const bool paired = i + 1 < survivorCount;
-      reach = ReachFor(survivors[paired ? i + 1 : i], reach, tables);
-      PairVerdict verdict;
-      if (paired && reach != 0) {
-        verdict = LargePrimeStagePair(survivors[i], survivors[i + 1], reach, tables);
-      } else if (reach != 0) {
-        verdict.firstComposite = LargePrimeStage(survivors[i], 0, reach, tables);
-      }
-      const bool composite[2] = {verdict.firstComposite, verdict.secondComposite};
-      for (std::size_t k = 0; k < (paired ? 2U : 1U) && found < count; ++k) {
-        if (composite[k]) continue;
-        ++found;
-        state.Candidate = survivors[i + k];
-        state.PrimeTable[++state.PrimeCount] = static_cast<std::int32_t>(state.Candidate);
-      }
+  while (found < count) {
+    const auto low = static_cast<std::uint32_t>(state.Candidate + 2);
+    const std::size_t odds = SegmentOdds(low, count - found);
+    if (odds == 0) break;
+    PreSieve(low, odds, tables, marks);
+    std::fill(marks + odds, marks + odds + kListSlack, std::uint8_t{0});
+    const std::size_t primes = TrialStage(list, SurvivorsOf(marks, odds, low, list), tables);
+    // Primes past the batch's end are dropped; the next batch finds them again.
+    const auto stored = static_cast<std::int32_t>(
+        std::min<std::size_t>(primes, static_cast<std::size_t>(count - found)));
+    for (std::int32_t k = 0; k < stored; ++k) {
+      state.PrimeTable[++state.PrimeCount] = static_cast<std::int32_t>(list[k]);
     }
-    base += kWheelSpan;
+    found += stored;
+    // Every number of the stretch was tested, unless the batch ended inside it.
+    const std::uint32_t last =
+        found == count ? list[stored - 1] : low + 2 * static_cast<std::uint32_t>(odds - 1);
+    state.Candidate = last;
   }
   state.IsComposite = false;
   return found;

@@ -1,4 +1,4 @@
-// The vectorised search: wheel, small-prime block stage and chunked large-prime stage.
+// The vectorised search: a pre-sieve by the small primes, then the large primes a chunk at a time.
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,7 @@
 #include "search/fast_search.h"
 #include "search/plain_search.h"
 #include "search/search_batch.h"
+#include "search/wheel_search.h"
 #include "tests/odd_prime_sieve.h"
 
 namespace zorvane {
@@ -145,6 +146,38 @@ INSTANTIATE_TEST_SUITE_P(TargetsAndSizes, SmallTableTest,
                            return std::get<0>(info.param) + "_" +
                                   std::to_string(std::get<1>(info.param));
                          });
+
+bool IsPrime(std::uint32_t number) {
+  if (number % 2 == 0) return number == 2;
+  for (std::uint32_t p = 3; p <= number / p; p += 2) {
+    if (number % p == 0) return false;
+  }
+  return number > 1;
+}
+
+class TopOfRangeTest : public ::testing::TestWithParam<std::string> {};
+
+// The side tables serve candidates up to 2^31 - 1 (itself a prime); the engine stores the
+// primes up to there and stops, leaving the rest of the batch to the plain loop.
+TEST_P(TopOfRangeTest, StoresThePrimesUpToTheServedBoundThenStops) {
+  const PinnedTarget pinned(GetParam());
+  constexpr std::uint32_t kStart = kLargestServedCandidate - 2000;
+  std::vector<std::int32_t> expected;
+  for (std::uint32_t n = kStart + 2; n <= kLargestServedCandidate; n += 2) {
+    if (IsPrime(n)) expected.push_back(static_cast<std::int32_t>(n));
+  }
+  SearchState state(200);
+  state.Candidate = kStart;
+  const std::int32_t stored = WheelSearch(state, 150);
+  ASSERT_EQ(stored, static_cast<std::int32_t>(expected.size()));
+  EXPECT_EQ(state.PrimeCount, stored);
+  EXPECT_EQ(state.Candidate, kLargestServedCandidate);
+  const std::int32_t* slots = state.PrimeTable.Data() + 1;
+  EXPECT_EQ(std::vector<std::int32_t>(slots, slots + stored), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, TopOfRangeTest, ::testing::ValuesIn(TargetNames()),
+                         [](const auto& info) { return info.param; });
 
 TEST(WholeTableTest, EngineFillsTheTableWithTheSievedPrimes) {
   SearchState state;

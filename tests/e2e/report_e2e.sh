@@ -7,9 +7,10 @@ set -euo pipefail
 # shellcheck source=x_session.sh
 source "$(dirname "$(realpath "$0")")/x_session.sh"
 
-# Ticks of half a million primes take a fraction of a second each, and the table holds ten
-# million: stopping after four seen ticks leaves a few million primes to report.
-readonly BATCH=500000 TICKS=4 TABLE_PRIMES=10000001
+# The search fills the whole table of ten million primes in well under a second, so the batches
+# are kept small and the 1 ms timer paces it: the table takes at least 5,000 ticks, and stopping
+# after four seen ticks leaves some hundred thousand to a few million primes to report.
+readonly BATCH=2000 TICKS=4 TABLE_PRIMES=10000001
 # The main window's controls at 96 dpi, client coordinates: centres of Text1 and Command2.
 readonly TEXT1_AT="100 81" COMMAND2_AT="100 48"
 # The progress window's client area, 5055 x 615 twips.
