@@ -1,6 +1,8 @@
 // The Report button's sequence, free of any window system.
 #include "report/report_command.h"
 
+#include <system_error>
+
 #include "report/report_file.h"
 #include "run/run_control.h"
 
@@ -9,11 +11,21 @@ namespace zorvane {
 namespace {
 
 // The launch failed: say so, naming the file, so the user can open it by hand.
-std::string LaunchFailureText(const std::filesystem::path& file, const std::string& reason) {
-  return "Could not open " + file.string() + " in a text editor: " + reason;
+std::string LaunchFailureText(const std::filesystem::path& file, std::string_view reason) {
+  const std::u8string name = file.u8string();
+  std::string text = "Could not open ";
+  text.append(reinterpret_cast<const char*>(name.data()), name.size());
+  text.append(" in a text editor: ").append(reason);
+  return text;
 }
 
 }  // namespace
+
+std::filesystem::path WorkingFolder() {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::current_path(error);
+  return error ? std::filesystem::path(".") : folder;
+}
 
 std::filesystem::path ReportPath(const std::filesystem::path& folder) {
   return std::filesystem::absolute(folder / kReportFileName).lexically_normal();
@@ -36,7 +48,10 @@ void Command2_Click(SearchState& state, ReportDialogs& dialogs, ProgressSink& pr
 
   if (dialogs.Ask(kViewQuestion, kViewTitle) == Answer::No) return;
   const std::filesystem::path file = ReportPath(folder);
-  const Outcome launched = editor.Launch(file);
+  // The dialogs outlive every launch: main owns them for the life of the program.
+  const Outcome launched = editor.Launch(file, [&dialogs, file](std::string_view reason) {
+    dialogs.ShowError(LaunchFailureText(file, reason), kAppTitle);
+  });
   if (!launched.Ok) dialogs.ShowError(LaunchFailureText(file, launched.Error), kAppTitle);
 }
 

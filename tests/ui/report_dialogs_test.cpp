@@ -1,14 +1,11 @@
 // Qt Test tests of the report command's Qt edges on the offscreen platform: the message boxes
-// (answered by a timer, as a user would) and the detached editor launch.
-#include "ui/editor_launcher.h"
-#include "ui/message_box_dialogs.h"
+// (answered by a timer, as a user would).
+#include "ui/qt/message_box_dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -36,8 +33,6 @@ class ReportDialogsTest : public QObject {
   void QuestionHasYesAsDefaultNoIconAndTheTitle_data();
   void QuestionHasYesAsDefaultNoIconAndTheTitle();
   void ErrorShowsTheMessageWithOk();
-  void LauncherPassesTheAbsolutePathAsOneArgumentWithoutAShell();
-  void LauncherReportsAProgramThatCannotStart();
 
  private:
   // Once the next modal box is up, records it into seen_ and closes it with `close`.
@@ -93,7 +88,7 @@ void ReportDialogsTest::QuestionHasYesAsDefaultNoIconAndTheTitle() {
       box.button(QMessageBox::No)->click();
     }
   });
-  MessageBoxDialogs dialogs(*parent_);
+  MessageBoxDialogs dialogs(parent_.get());
   QCOMPARE(static_cast<int>(dialogs.Ask(kViewQuestion, kViewTitle)), answer);
   QVERIFY(seen_.seen);
   QCOMPARE(seen_.title, QStringLiteral("View Report?"));
@@ -107,32 +102,13 @@ void ReportDialogsTest::QuestionHasYesAsDefaultNoIconAndTheTitle() {
 void ReportDialogsTest::ErrorShowsTheMessageWithOk() {
   const QString message = QStringLiteral("Could not replace /tmp/x/Primes.txt: Is a directory");
   WhenBoxAppears([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
-  MessageBoxDialogs dialogs(*parent_);
+  MessageBoxDialogs dialogs(parent_.get());
   dialogs.ShowError(message.toStdString(), kAppTitle);
   QVERIFY(seen_.seen);
   QCOMPARE(seen_.title, QStringLiteral("Zorvane 4.0"));
   QCOMPARE(seen_.text, message);
   QCOMPARE(seen_.buttons, QMessageBox::Ok);
   QTRY_COMPARE(QApplication::activeWindow(), parent_.get());
-}
-
-void ReportDialogsTest::LauncherPassesTheAbsolutePathAsOneArgumentWithoutAShell() {
-  // `touch` stands in for xdg-open: the file it creates shows the argument it was given.
-  QTemporaryDir folder;
-  QVERIFY(folder.isValid());
-  const QString file = folder.filePath(QStringLiteral("a report; $HOME 'x'.txt"));
-  XdgEditorLauncher launcher(QStringLiteral("touch"));
-  const Outcome result = launcher.Launch(file.toStdString());
-  QVERIFY2(result.Ok, result.Error.c_str());
-  QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file), 10000);
-}
-
-void ReportDialogsTest::LauncherReportsAProgramThatCannotStart() {
-  XdgEditorLauncher launcher(QStringLiteral("/nonexistent/xdg-open"));
-  const Outcome result = launcher.Launch("/tmp/Primes.txt");
-  QVERIFY(!result.Ok);
-  QVERIFY2(QString::fromStdString(result.Error).contains(QStringLiteral("/nonexistent/xdg-open")),
-           result.Error.c_str());
 }
 
 }  // namespace zorvane

@@ -1,0 +1,75 @@
+// Form1's table lookups, compact mode and the twips-to-pixels rounding, without a toolkit.
+#include "ui/window_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace zorvane {
+
+int TwipsToPixels(double twips, double dotsPerInch) {
+  const double twipsPerPixel = kTwipsPerInch / dotsPerInch;
+  // nearbyint rounds in the default mode, which sends ties to the even neighbour.
+  return static_cast<int>(std::nearbyint(twips / twipsPerPixel));
+}
+
+double PixelsToTwips(double pixels, double dotsPerInch) {
+  return pixels * (kTwipsPerInch / dotsPerInch);
+}
+
+PixelSize TwipsToPixels(TwipsSize size, Dpi dpi) {
+  return PixelSize{TwipsToPixels(size.width, dpi.x), TwipsToPixels(size.height, dpi.y)};
+}
+
+PixelRect TwipsToPixels(TwipsRect rect, Dpi dpi) {
+  return PixelRect{TwipsToPixels(rect.left, dpi.x), TwipsToPixels(rect.top, dpi.y),
+                   TwipsToPixels(rect.width, dpi.x), TwipsToPixels(rect.height, dpi.y)};
+}
+
+const ControlSpec& Form1Control(ControlId id) {
+  const auto found = std::find_if(kForm1Controls.begin(), kForm1Controls.end(),
+                                  [id](const ControlSpec& control) { return control.id == id; });
+  if (found == kForm1Controls.end()) throw std::out_of_range("no such control on Form1");
+  return *found;
+}
+
+std::array<ControlId, 4> Form1TabOrder() {
+  static_assert(std::count_if(kForm1Controls.begin(), kForm1Controls.end(),
+                              [](const ControlSpec& control) {
+                                return control.kind != ControlKind::Label;
+                              }) == 4,
+                "the tab order holds every control that takes the focus");
+  std::array<ControlSpec, 4> focusable{};
+  std::copy_if(kForm1Controls.begin(), kForm1Controls.end(), focusable.begin(),
+               [](const ControlSpec& control) { return control.kind != ControlKind::Label; });
+  std::sort(focusable.begin(), focusable.end(), [](const ControlSpec& a, const ControlSpec& b) {
+    return a.tabPosition < b.tabPosition;
+  });
+  std::array<ControlId, 4> order{};
+  std::transform(focusable.begin(), focusable.end(), order.begin(),
+                 [](const ControlSpec& control) { return control.id; });
+  return order;
+}
+
+std::optional<TwipsSize> CompactModeOuterSize(CheckValue value) {
+  switch (value) {
+    case CheckValue::Unchecked:
+      return kFullOuterSize;
+    case CheckValue::Checked:
+      return kCompactOuterSize;
+    case CheckValue::Grayed:
+      break;
+  }
+  return std::nullopt;
+}
+
+bool CompactModeOnTop(CheckValue value) { return value != CheckValue::Unchecked; }
+
+int Check1Width(int captionWidth, Dpi dpi) {
+  const PixelRect table = TwipsToPixels(Form1Control(ControlId::Check1).rect, dpi);
+  const int room = TwipsToPixels(kForm1Client.width, dpi.x) - table.left;
+  // Never narrower than the table, even on a screen where the room would be smaller.
+  return std::max(table.width, std::min(captionWidth, room));
+}
+
+}  // namespace zorvane
