@@ -48,11 +48,30 @@ std::uint64_t KernelRounds(const std::uint32_t* candidates, std::uint64_t rounds
 HWY_AFTER_NAMESPACE();
 
 #if HWY_ONCE
+#include "search/compiled_targets.h"
+
 namespace zorvane {
 
-HWY_EXPORT(KernelRounds);
-
 namespace {
+
+using KernelFunction = std::uint64_t (*)(const std::uint32_t* candidates, std::uint64_t rounds,
+                                         std::uint64_t* undivided);
+
+// The kernel compiled for `target`, by the same list the search engine is dispatched from.
+KernelFunction KernelFor(std::int64_t target) {
+  struct CompiledKernel {
+    std::int64_t id;
+    KernelFunction rounds;
+  };
+#define ZORVANE_KERNEL_ENTRY(bit, space) {bit, &space::KernelRounds},
+  static constexpr CompiledKernel kKernels[] = {
+      ZORVANE_FOR_EACH_COMPILED_TARGET(ZORVANE_KERNEL_ENTRY)};
+#undef ZORVANE_KERNEL_ENTRY
+  for (const CompiledKernel& kernel : kKernels) {
+    if (kernel.id == target) return kernel.rounds;
+  }
+  return nullptr;
+}
 
 // Primes above the kernel's, as the search meets them near the end of the table: no test
 // divides, as for most of the search's tests.
@@ -73,7 +92,9 @@ std::array<std::uint32_t, 64> KernelCandidates() {
 
 }  // namespace
 
-double DivisibilityTestsPerSecond() {
+double DivisibilityTestsPerSecond(std::int64_t target) {
+  const KernelFunction kernel = KernelFor(target);
+  if (kernel == nullptr) return 0.0;
   // Many short runs: on a shared machine the best of them is the one least disturbed.
   constexpr int kRuns = 25;
   constexpr std::uint64_t kRounds = 5'000;
@@ -83,8 +104,7 @@ double DivisibilityTestsPerSecond() {
   double best = 0.0;
   for (int run = 0; run < kRuns; ++run) {
     const auto start = std::chrono::steady_clock::now();
-    const std::uint64_t tests =
-        HWY_DYNAMIC_DISPATCH(KernelRounds)(candidates.data(), kRounds, &undivided);
+    const std::uint64_t tests = kernel(candidates.data(), kRounds, &undivided);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     best = std::max(best, static_cast<double>(tests) / seconds);

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <ctime>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -11,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/bench_platform.h"
 #include "bench/bound_kernel.h"
 #include "search/fast_search.h"
 #include "search/search_batch.h"
@@ -58,7 +58,7 @@ FillResult Fill(const BatchFunction& batch) {
   const std::int32_t endBatchesFrom = state.Capacity() - kEndBatches * kBatch;
   FillResult result;
   std::vector<double> endBatchMs;
-  const std::clock_t cpuStart = std::clock();
+  const double cpuStart = bench::ProcessCpuSeconds();
   const Clock::time_point start = Clock::now();
   while (!state.TableFull()) {
     const bool nearEnd = state.PrimeCount >= endBatchesFrom;
@@ -74,7 +74,7 @@ FillResult Fill(const BatchFunction& batch) {
     }
   }
   result.wholeSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-  result.wholeCpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  result.wholeCpuSeconds = bench::ProcessCpuSeconds() - cpuStart;
   result.checksum = Checksum(state.PrimeTable);
   result.testsNeeded = DivisibilityTestsNeeded(state.PrimeTable.Data(), state.PrimeCount);
   std::sort(endBatchMs.begin(), endBatchMs.end());
@@ -120,7 +120,7 @@ int Run() {
   Print("engine", engine);
   checksumsEqual = checksumsEqual && engine.checksum == literal.checksum;
   // The floor: the tests the stored primes need, at the fastest rate this CPU makes them.
-  const double testsPerSecond = DivisibilityTestsPerSecond();
+  const double testsPerSecond = DivisibilityTestsPerSecond(SupportedSearchTargets().front().id);
   const double boundSeconds = static_cast<double>(engine.testsNeeded) / testsPerSecond;
   std::cout << "checksums_equal=" << (checksumsEqual ? "yes" : "no") << '\n'
             << "load_average_end=" << LoadAverage() << '\n'

@@ -12,6 +12,7 @@
 #include "report/link_target_posix.h"
 #include "report/partial_names_posix.h"
 #include "report/pending_file.h"
+#include "report/room_text.h"
 
 namespace zorvane {
 namespace {
@@ -79,17 +80,6 @@ bool FolderWasRemoved(const std::filesystem::path& folder) {
   return ::stat(folder.c_str(), &status) == 0 && status.st_nlink == 0;
 }
 
-// "222 MB": whole decimal units, rounded up so that freeing that much is enough.
-std::string RoomText(std::uint64_t bytes) {
-  constexpr const char* kUnits[] = {"bytes", "kB", "MB", "GB", "TB"};
-  std::size_t unit = 0;
-  while (bytes >= 1000 && unit + 1 < std::size(kUnits)) {
-    bytes = (bytes + 999) / 1000;
-    ++unit;
-  }
-  return std::to_string(bytes) + " " + kUnits[unit];
-}
-
 }  // namespace
 
 struct PendingFile::Platform {
@@ -104,8 +94,7 @@ struct PendingFile::Platform {
   Outcome Failure(std::string_view action, int error) const {
     std::string reason = std::strerror(error);
     if (error == ENOSPC && neededBytes > 0) {
-      reason += " (the new report needs " + RoomText(neededBytes) +
-                (replacesOldFile ? " beside the old one)" : ")");
+      reason += NeededRoomText(neededBytes, replacesOldFile);
     }
     return Outcome::Failure(FileFailureText(action, shownName, reason));
   }

@@ -163,12 +163,21 @@ std::int32_t WheelSearchOnTarget(SearchState& state, std::int32_t count) {
 HWY_AFTER_NAMESPACE();
 
 #if HWY_ONCE
+#include "search/compiled_targets.h"
+#include "search/search_targets.h"
+
 namespace zorvane {
 
-HWY_EXPORT(WheelSearchOnTarget);
+std::span<const CompiledSearchTarget> CompiledSearchTargets() {
+#define ZORVANE_SEARCH_ENTRY(target, space) {target, &space::WheelSearchOnTarget},
+  static constexpr CompiledSearchTarget kTargets[] = {
+      ZORVANE_FOR_EACH_COMPILED_TARGET(ZORVANE_SEARCH_ENTRY)};
+#undef ZORVANE_SEARCH_ENTRY
+  return kTargets;
+}
 
 std::int32_t WheelSearch(SearchState& state, std::int32_t count) {
-  return HWY_DYNAMIC_DISPATCH(WheelSearchOnTarget)(state, count);
+  return ChosenWheelSearch()(state, count);
 }
 
 }  // namespace zorvane

@@ -17,6 +17,7 @@
 #include "report/report_file.h"
 #include "search/search_batch.h"
 #include "tests/fake_editor.h"
+#include "tests/temp_folder.h"
 
 namespace zorvane {
 namespace {
@@ -77,14 +78,7 @@ std::string ReadBytes(const fs::path& file) {
 class ReportCommandTest : public ::testing::Test {
  protected:
   ReportCommandTest() : state(2000) {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "." + test->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    folder = fs::path(::testing::TempDir()) / "report_command" / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    folder = testing::FreshTestFolder("report_command");
     ResetSearch(state);
     state.RunState = RunState::Stopped;
     state.StartMoment = 100.0;
@@ -166,7 +160,9 @@ TEST(ReportPathTest, IsAbsoluteAndNormalised) {
   const fs::path cwd = fs::current_path();
   EXPECT_EQ(ReportPath("."), cwd / "Primes.txt");
   EXPECT_EQ(ReportPath("a/../b/."), cwd / "b" / "Primes.txt");
-  EXPECT_EQ(ReportPath("/tmp/x"), fs::path("/tmp/x/Primes.txt"));
+  // An absolute folder stays as given ("/" on POSIX, the drive's root on Windows).
+  const fs::path elsewhere = cwd.root_path() / "tmp" / "x";
+  EXPECT_EQ(ReportPath(elsewhere), elsewhere / "Primes.txt");
 }
 
 // A folder that has gone from under the program gives "." rather than a throw.
@@ -177,7 +173,13 @@ TEST(WorkingFolderTest, IsTheCurrentFolderOrDotOnceItHasGone) {
       fs::temp_directory_path() / ("zorvane-gone-" + std::to_string(std::random_device{}()));
   fs::create_directory(gone);
   fs::current_path(gone);
-  fs::remove(gone);
+  std::error_code removal;
+  fs::remove(gone, removal);
+  if (removal) {
+    fs::current_path(start);
+    fs::remove(gone);
+    GTEST_SKIP() << "this system keeps a working folder from being removed (Windows does)";
+  }
   const fs::path folder = WorkingFolder();
   fs::current_path(start);
   EXPECT_EQ(folder, fs::path("."));

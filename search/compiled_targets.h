@@ -1,0 +1,43 @@
+// The SIMD targets Highway compiles a per-target file for, best first, as one list that the
+// search engine and the benchmark's yardstick both turn into their function tables.
+// Include after hwy/highway.h, in the part of a foreach_target.h file that is compiled once.
+#pragma once
+
+#if HWY_TARGETS & HWY_AVX3
+#define ZORVANE_IF_AVX3(entry) entry
+#else
+#define ZORVANE_IF_AVX3(entry)
+#endif
+#if HWY_TARGETS & HWY_AVX2
+#define ZORVANE_IF_AVX2(entry) entry
+#else
+#define ZORVANE_IF_AVX2(entry)
+#endif
+#if HWY_TARGETS & HWY_SSE4
+#define ZORVANE_IF_SSE4(entry) entry
+#else
+#define ZORVANE_IF_SSE4(entry)
+#endif
+#if HWY_TARGETS & HWY_SSSE3
+#define ZORVANE_IF_SSSE3(entry) entry
+#else
+#define ZORVANE_IF_SSSE3(entry)
+#endif
+#if HWY_TARGETS & HWY_EMU128
+#define ZORVANE_IF_EMU128(entry) entry
+#else
+#define ZORVANE_IF_EMU128(entry)
+#endif
+#if HWY_TARGETS & HWY_SCALAR
+#define ZORVANE_IF_SCALAR(entry) entry
+#else
+#define ZORVANE_IF_SCALAR(entry)
+#endif
+
+// ENTRY(target bit, per-target namespace) for each compiled target, best first; the last one
+// runs anywhere.
+#define ZORVANE_FOR_EACH_COMPILED_TARGET(ENTRY)                                                  \
+  ZORVANE_IF_AVX3(ENTRY(HWY_AVX3, N_AVX3))                                                       \
+  ZORVANE_IF_AVX2(ENTRY(HWY_AVX2, N_AVX2)) ZORVANE_IF_SSE4(ENTRY(HWY_SSE4, N_SSE4))              \
+      ZORVANE_IF_SSSE3(ENTRY(HWY_SSSE3, N_SSSE3)) ZORVANE_IF_EMU128(ENTRY(HWY_EMU128, N_EMU128)) \
+          ZORVANE_IF_SCALAR(ENTRY(HWY_SCALAR, N_SCALAR))
