@@ -1,0 +1,46 @@
+// One thread waits on the message queue and Timer1 together, so a tick never overlaps a message
+// handler and never runs while input is waiting.
+#include "ui/win32/message_loop.h"
+
+#include <windows.h>
+
+#include <optional>
+
+#include "ui/win32/form1.h"
+
+namespace zorvane {
+
+namespace {
+
+// Handles every message waiting now. Returns the exit code once the program has been asked to
+// end, nothing otherwise.
+std::optional<int> HandlePendingMessages(HWND dialog) {
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) return static_cast<int>(message.wParam);
+    // Tab, Enter on the default button and the dialog's arrow keys, as in a dialog box.
+    if (IsDialogMessageW(dialog, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int RunMessageLoop(Form1& form) {
+  TickTimer& timer = form.Timer1();
+  for (;;) {
+    const HANDLE tick = timer.Handle();
+    const DWORD handles = timer.Enabled() ? 1 : 0;
+    // MWMO_INPUTAVAILABLE: messages already seen by an earlier peek still wake the wait.
+    MsgWaitForMultipleObjectsEx(handles, handles != 0 ? &tick : nullptr, INFINITE, QS_ALLINPUT,
+                                MWMO_INPUTAVAILABLE);
+    if (const std::optional<int> exitCode = HandlePendingMessages(form.Handle())) {
+      return *exitCode;
+    }
+    if (timer.TakeDueTick()) form.Timer1_Timer();
+  }
+}
+
+}  // namespace zorvane
