@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# End-to-end run of the real zorvane.exe under Wine, in Xvfb with openbox, driven by xdotool
+# and read back with xprop, xwininfo and captures of its pixels: the window, Start and Stop,
+# compact mode, the Report button with its progress window and a real Notepad, Alt+F4.
+#   windows_e2e.sh WINE_RUN STATE_DIR zorvane.exe
+set -euo pipefail
+
+# shellcheck source=x_session.sh
+source "$(dirname "$(realpath "$0")")/x_session.sh"
+# shellcheck source=report_session.sh
+source "$(dirname "$(realpath "$0")")/report_session.sh"
+
+readonly WINE_STATE="$2"
+# A thousand primes a tick, the default batch; ten seen ticks give a report of ten thousand
+# primes or more, which Notepad opens in a moment.
+readonly BATCH=1000 TICKS=10 TABLE_PRIMES=10000001
+# Wine draws the tool window's frame itself, inside the X window: 3 px borders and a 16 px
+# title bar at 96 dpi. The X window is the client area (201 x 98 px) and that frame.
+readonly FRAME_LEFT=3 FRAME_TOP=19 FULL_X_SIZE="207 120"
+# Controls in X window coordinates: captures of Label1, Command1 and Command2, and the points
+# clicked on Check1's box and on Command2.
+readonly W_LABEL=86x13+11+27 W_COMMAND1=57x33+11+51 W_COMMAND2=57x33+75+51
+readonly CHECK1_AT="105 35" COMMAND2_AT="103 67"
+
+# Notepad and the Wine server end with the test; the prefix stays for the next run.
+end_wine() { WINEPREFIX="$WINE_STATE/prefix" wineserver -k >/dev/null 2>&1 || true; }
+trap 'end_wine; cleanup' EXIT
+
+x_size() { xwininfo -id "$wid" | sed -n 's/.*Width: *//p; s/.*Height: *//p' | paste -sd' '; }
+outer_size_is() { [ "$(outer_geometry | cut -d' ' -f3-)" = "$1 $2" ]; }
+has_state() { xprop -id "$wid" _NET_WM_STATE | grep -q "_NET_WM_STATE_$1"; }
+lacks_state() { ! has_state "$1"; }
+click_at() {
+  read -r x y <<<"$1"
+  xdotool mousemove --window "$wid" "$x" "$y" click 1
+}
+
+# Keys go to the active window as real key presses: activate first, then plain `xdotool key`.
+activate_main() {
+  xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+  wait_for "the main window to be active" active_is_main
+}
+
+check_window_kind() {
+  xprop -id "$wid" WM_NAME | grep -q '"Zorvane 4"' || fail "caption is not Zorvane 4"
+  has_state SKIP_TASKBAR || fail "the window has a taskbar button"
+  [ "$(x_size)" = "$FULL_X_SIZE" ] ||
+    fail "the window is $(x_size), not 3015 x 1470 twips inside Wine's frame"
+}
+
+check_start_stop() {
+  local label0 command0 command1
+  label0="$(signature "$W_LABEL")"
+  command0="$(signature "$W_COMMAND1")"
+  [ "$(colours "$W_COMMAND2")" -eq 1 ] || fail "Report shows before the first Start"
+  activate_main
+  xdotool key Return
+  wait_for "the label to show a prime after Enter" differs_from "$W_LABEL" "$label0"
+  wait_for_ticks "$W_LABEL"
+  command1="$(signature "$W_COMMAND1")"
+  [ "$command1" != "$command0" ] || fail "Enter left the Start caption"
+  [ "$(colours "$W_COMMAND2")" -eq 1 ] || fail "Report shows while running"
+  xdotool key Return
+  wait_for "Report to show after the second Enter" shows_report "$W_COMMAND2"
+  [ "$(signature "$W_COMMAND1")" != "$command1" ] || fail "the second Enter left the Stop caption"
+}
+
+check_compact_mode() {
+  local top_left focus
+  top_left="$(outer_geometry | cut -d' ' -f1-2)"
+  lacks_state ABOVE || fail "stays on top before compact mode"
+  focus="$(xdotool getwindowfocus)"
+  click_at "$CHECK1_AT"
+  wait_for "the compact outer size 1770 x 810 twips" outer_size_is 118 54
+  wait_for "stay-on-top in compact mode" has_state ABOVE
+  [ "$(outer_geometry | cut -d' ' -f1-2)" = "$top_left" ] || fail "compact mode moved the window"
+  [ "$(xdotool getwindowfocus)" = "$focus" ] || fail "compact mode moved the focus"
+  click_at "$CHECK1_AT"
+  wait_for "the full outer size 3135 x 1860 twips" outer_size_is 209 124
+  wait_for "stay-on-top cleared" lacks_state ABOVE
+  [ "$(outer_geometry | cut -d' ' -f1-2)" = "$top_left" ] || fail "full mode moved the window"
+  [ "$(xdotool getwindowfocus)" = "$focus" ] || fail "full mode moved the focus"
+}
+
+check_report() {
+  click_at "$COMMAND2_AT"
+  answer_yes "Zorvane 4.0"
+  capture_progress_window
+  answer_yes "View Report?"
+  timeout=60 wait_for "Notepad to show the report" box_is_up "Primes.txt - Notepad"
+  find_progress_window && fail "the progress window is still up after the report"
+  python3 "$(dirname "$(realpath "$0")")/check_report.py" "$work/Primes.txt" "$BATCH" "$TICKS" \
+    "$TABLE_PRIMES"
+}
+
+check_alt_f4() {
+  activate_main
+  xdotool key alt+F4
+  wait_for "the program to end after Alt+F4" test -s "$work/exit"
+  [ "$(cat "$work/exit")" = 0 ] || fail "exit code $(cat "$work/exit") after Alt+F4"
+}
+
+start_display
+# A fresh prefix takes Wine half a minute to make; later runs reuse it.
+timeout=90 start_program
+check_window_kind
+check_start_stop
+check_compact_mode
+check_report
+check_alt_f4
+echo "Windows end-to-end: all checks passed"
