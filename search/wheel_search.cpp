@@ -179,12 +179,36 @@ std::int32_t WheelSearchOnTarget(SearchState& state, std::int32_t count) {
 HWY_AFTER_NAMESPACE();
 
 #if HWY_ONCE
+#include "search/search_targets.h"
+
 namespace zorvane {
 
-HWY_EXPORT(WheelSearchOnTarget);
+std::span<const CompiledSearchTarget> CompiledSearchTargets() {
+  static constexpr CompiledSearchTarget kTargets[] = {
+#if HWY_TARGETS & HWY_AVX3
+    {HWY_AVX3, &N_AVX3::WheelSearchOnTarget},
+#endif
+#if HWY_TARGETS & HWY_AVX2
+    {HWY_AVX2, &N_AVX2::WheelSearchOnTarget},
+#endif
+#if HWY_TARGETS & HWY_SSE4
+    {HWY_SSE4, &N_SSE4::WheelSearchOnTarget},
+#endif
+#if HWY_TARGETS & HWY_SSSE3
+    {HWY_SSSE3, &N_SSSE3::WheelSearchOnTarget},
+#endif
+#if HWY_TARGETS & HWY_EMU128
+    {HWY_EMU128, &N_EMU128::WheelSearchOnTarget},
+#endif
+#if HWY_TARGETS & HWY_SCALAR
+    {HWY_SCALAR, &N_SCALAR::WheelSearchOnTarget},
+#endif
+  };
+  return kTargets;
+}
 
 std::int32_t WheelSearch(SearchState& state, std::int32_t count) {
-  return HWY_DYNAMIC_DISPATCH(WheelSearchOnTarget)(state, count);
+  return ChosenWheelSearch()(state, count);
 }
 
 }  // namespace zorvane
