@@ -11,19 +11,23 @@ source "$(dirname "$(realpath "$0")")/x_session.sh"
 source "$(dirname "$(realpath "$0")")/report_session.sh"
 
 readonly WINE_STATE="$2"
-# A thousand primes a tick, the default batch; ten seen ticks give a report of ten thousand
-# primes or more, which Notepad opens in a moment.
-readonly BATCH=1000 TICKS=10 TABLE_PRIMES=10000001
+# 77 primes a tick, typed over the whole text a click into Text1 selects: a text left in place
+# would make the batch 1000 or more, and the report's count no multiple of 77 ticks. Three seen
+# ticks give a report of some ten thousand primes, which Notepad opens in a moment.
+readonly BATCH=77 TICKS=3 TABLE_PRIMES=10000001
 # Wine draws the tool window's frame itself, inside the X window: 3 px borders and a 16 px
 # title bar at 96 dpi. The X window is the client area (201 x 98 px) and that frame.
 readonly FRAME_LEFT=3 FRAME_TOP=19 FULL_X_SIZE="207 120"
 # Controls in X window coordinates: captures of Label1, Command1 and Command2, and the points
 # clicked on Check1's box and on Command2.
 readonly W_LABEL=86x13+11+27 W_COMMAND1=57x33+11+51 W_COMMAND2=57x33+75+51
-readonly CHECK1_AT="105 35" COMMAND2_AT="103 67"
+readonly CHECK1_AT="105 35" COMMAND2_AT="103 67" TEXT1_AT="103 100"
 
 # Notepad and the Wine server end with the test; the prefix stays for the next run.
-end_wine() { WINEPREFIX="$WINE_STATE/prefix" wineserver -k >/dev/null 2>&1 || true; }
+end_wine() {
+  WINEPREFIX="$WINE_STATE/prefix" wineserver -k >/dev/null 2>&1 || true
+  WINEPREFIX="$WINE_STATE/prefix" wineserver -w >/dev/null 2>&1 || true
+}
 trap 'end_wine; cleanup' EXIT
 
 x_size() { xwininfo -id "$wid" | sed -n 's/.*Width: *//p; s/.*Height: *//p' | paste -sd' '; }
@@ -54,6 +58,9 @@ check_start_stop() {
   command0="$(signature "$W_COMMAND1")"
   [ "$(colours "$W_COMMAND2")" -eq 1 ] || fail "Report shows before the first Start"
   activate_main
+  click_at "$TEXT1_AT"
+  xdotool type --delay 20 "$BATCH"
+  # Enter in the text box clicks the default button, Start.
   xdotool key Return
   wait_for "the label to show a prime after Enter" differs_from "$W_LABEL" "$label0"
   wait_for_ticks "$W_LABEL"
