@@ -65,12 +65,13 @@ TEST(TickTimerTest, NoTickIsDueAfterStop) {
   timer.SetEnabled(true);
   Sleep(30);
   timer.SetEnabled(false);
-  EXPECT_FALSE(timer.TakeDueTick());
+  EXPECT_FALSE(timer.TakeDueTick(false));
+  EXPECT_FALSE(timer.TakeDueTick(true));
 }
 
 TEST(TickTimerTest, TicksOnceEnabled) {
   TickTimer timer(std::chrono::milliseconds(1));
-  EXPECT_FALSE(timer.TakeDueTick());
+  EXPECT_FALSE(timer.TakeDueTick(false));
   timer.SetEnabled(true);
   const DWORD start = GetTickCount();
   bool ticked = false;

@@ -152,8 +152,12 @@ void Form1::PlaceControls() {
 void Form1::FitLabel1() {
   const HWND label1 = Control(ControlId::Label1);
   const SIZE text = font_.Measure(label1, ToWide(WindowTextUtf8(label1)));
+  RECT now{};
+  GetWindowRect(label1, &now);
+  // Moving a window costs more than a whole tick under Wine, and primes of one length are
+  // mostly equally wide: only a change of size is passed on.
+  if (now.right - now.left == text.cx && now.bottom - now.top == text.cy) return;
   SetWindowPos(label1, nullptr, 0, 0, text.cx, text.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  InvalidateRect(label1, nullptr, TRUE);
 }
 
 void Form1::Form_Load() {

@@ -34,12 +34,15 @@ int RunMessageLoop(Form1& form) {
     const HANDLE tick = timer.Handle();
     const DWORD handles = timer.Enabled() ? 1 : 0;
     // MWMO_INPUTAVAILABLE: messages already seen by an earlier peek still wake the wait.
-    MsgWaitForMultipleObjectsEx(handles, handles != 0 ? &tick : nullptr, INFINITE, QS_ALLINPUT,
-                                MWMO_INPUTAVAILABLE);
+    const DWORD woken = MsgWaitForMultipleObjectsEx(handles, handles != 0 ? &tick : nullptr,
+                                                    INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    // A wait satisfied by the timer has reset it: that tick is known only from here.
+    const bool ticked = handles != 0 && woken == WAIT_OBJECT_0;
     if (const std::optional<int> exitCode = HandlePendingMessages(form.Handle())) {
       return *exitCode;
     }
-    if (timer.TakeDueTick()) form.Timer1_Timer();
+    // Input came first; a Stop handled just now has disabled the timer and drops the tick.
+    if (timer.TakeDueTick(ticked)) form.Timer1_Timer();
   }
 }
 

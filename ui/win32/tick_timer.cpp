@@ -42,8 +42,8 @@ void TickTimer::SetEnabled(bool enabled) {
   SetWaitableTimer(timer_, &due, static_cast<LONG>(interval_.count()), nullptr, nullptr, FALSE);
 }
 
-bool TickTimer::TakeDueTick() {
-  return enabled_ && WaitForSingleObject(timer_, 0) == WAIT_OBJECT_0;
+bool TickTimer::TakeDueTick(bool signalled) {
+  return enabled_ && (signalled || WaitForSingleObject(timer_, 0) == WAIT_OBJECT_0);
 }
 
 }  // namespace zorvane

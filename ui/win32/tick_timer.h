@@ -21,8 +21,10 @@ class TickTimer {
   // The handle the message loop waits on beside the message queue.
   HANDLE Handle() const { return timer_; }
 
-  // Whether a tick is due; takes it, so ticks missed during a long one fold into one.
-  bool TakeDueTick();
+  // Whether a tick is due while enabled; takes it, so ticks missed during a long one fold into
+  // one. `signalled`: a wait on Handle() has already returned for the timer, which took its
+  // signal.
+  bool TakeDueTick(bool signalled);
 
  private:
   std::chrono::milliseconds interval_;
