@@ -2,9 +2,6 @@
 // with a plain copy of a file of the same size in the same folder, median of five rounds.
 // Prints key=value lines.
 //   usage: report_bench [folder]   (default: a fresh folder under the current one)
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,9 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "bench/bench_platform.h"
 #include "report/report_file.h"
 #include "search/search_state.h"
 #include "tests/odd_prime_sieve.h"
@@ -40,30 +39,22 @@ void FillWithOddPrimes(SearchState& state) {
   state.Candidate = state.PrimeTable[count];
 }
 
-bool WriteAll(int descriptor, const char* data, ssize_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(descriptor, data, static_cast<std::size_t>(size));
-    if (written <= 0) {
-      return false;
-    }
-    data += written;
-    size -= written;
-  }
-  return true;
-}
-
-// A plain user-space copy in big blocks: the same write path the report takes.
+// A plain copy in big unbuffered blocks: one system write per block, as the report makes.
 bool CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  std::FILE* in = std::fopen(from.string().c_str(), "rb");
+  std::FILE* out = std::fopen(to.string().c_str(), "wb");
   const auto buffer = std::make_unique<char[]>(kCopyBufferBytes);
-  bool ok = in >= 0 && out >= 0;
-  for (ssize_t got = 1; ok && got > 0;) {
-    got = ::read(in, buffer.get(), kCopyBufferBytes);
-    ok = got >= 0 && WriteAll(out, buffer.get(), got);
+  bool ok = in != nullptr && out != nullptr;
+  if (ok) {
+    std::setvbuf(in, nullptr, _IONBF, 0);
+    std::setvbuf(out, nullptr, _IONBF, 0);
   }
-  ok = (in < 0 || ::close(in) == 0) && ok;
-  ok = (out < 0 || ::close(out) == 0) && ok;
+  for (std::size_t got = 1; ok && got > 0;) {
+    got = std::fread(buffer.get(), 1, kCopyBufferBytes, in);
+    ok = std::ferror(in) == 0 && std::fwrite(buffer.get(), 1, got, out) == got;
+  }
+  ok = (in == nullptr || std::fclose(in) == 0) && ok;
+  ok = (out == nullptr || std::fclose(out) == 0) && ok;
   return ok;
 }
 
@@ -71,27 +62,15 @@ std::filesystem::path BenchFolder(int argc, char** argv) {
   if (argc > 1) {
     return argv[1];
   }
-  std::string pattern = "zorvane-report-bench-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr) {
-    std::perror("mkdtemp");
+  const std::filesystem::path folder =
+      std::filesystem::absolute("zorvane-report-bench-" + std::to_string(std::random_device()()));
+  std::error_code error;
+  if (!std::filesystem::create_directory(folder, error)) {
+    std::fprintf(stderr, "Could not create %s\n", folder.string().c_str());
     std::exit(1);
   }
-  return std::filesystem::absolute(pattern);
+  return folder;
 }
-
-// Peak resident memory since the last ResetPeakResident, from /proc (Linux).
-long PeakResidentKiB() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) {
-      return std::stol(line.substr(6));
-    }
-  }
-  return -1;
-}
-
-// Lets the peak show the report alone, not the sieve that filled the table.
-void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // Counts the progress calls, so the bench can check that every percentage was reported.
 class CountingProgress final : public zorvane::ProgressSink {
@@ -115,7 +94,7 @@ Round RunRound(SearchState& state, const std::filesystem::path& folder, int& pro
   const std::filesystem::path copy = folder / "copy-of-report.txt";
   Round round;
   state.ProgressStep = 1;
-  ::sync();
+  zorvane::bench::FlushWrittenFiles();
   auto start = std::chrono::steady_clock::now();
   CountingProgress progress(progressCalls);
   const zorvane::Outcome result = zorvane::WriteReport(state, progress, folder);
@@ -124,14 +103,14 @@ Round RunRound(SearchState& state, const std::filesystem::path& folder, int& pro
     std::fprintf(stderr, "%s\n", result.Error.c_str());
     std::exit(1);
   }
-  ::sync();
+  zorvane::bench::FlushWrittenFiles();
   start = std::chrono::steady_clock::now();
   bool copied = CopyFile(report, copy);
   round.copySeconds = SecondsSince(start);
   copied = copied && std::filesystem::file_size(copy) == std::filesystem::file_size(report);
   std::filesystem::remove(copy);
   if (!copied) {
-    std::fprintf(stderr, "Could not copy %s\n", report.c_str());
+    std::fprintf(stderr, "Could not copy %s\n", report.string().c_str());
     std::exit(1);
   }
   return round;
@@ -157,8 +136,8 @@ int main(int argc, char** argv) {
   state->ElapsedSeconds = 3723.456789;
   state->StartTimeOfDay.tm_hour = 9;
   state->StopTimeOfDay = "10:02:03";
-  ResetPeakResident();
-  std::printf("peak_rss_kib_before_report=%ld\n", PeakResidentKiB());
+  zorvane::bench::ResetPeakResident();
+  std::printf("peak_rss_kib_before_report=%ld\n", zorvane::bench::PeakResidentKiB());
 
   std::vector<double> reportTimes;
   std::vector<double> copyTimes;
@@ -172,7 +151,8 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path report = folder / zorvane::kReportFileName;
   std::printf("report_bytes=%ju\npeak_rss_kib_after_report=%ld\n",
-              static_cast<std::uintmax_t>(std::filesystem::file_size(report)), PeakResidentKiB());
+              static_cast<std::uintmax_t>(std::filesystem::file_size(report)),
+              zorvane::bench::PeakResidentKiB());
   std::filesystem::remove(report);
   if (argc <= 1) {
     std::filesystem::remove(folder);

@@ -15,6 +15,7 @@
 
 #include "report/report_file.h"
 #include "search/search_batch.h"
+#include "tests/scratch_folder.h"
 
 namespace zorvane {
 namespace {
@@ -82,14 +83,7 @@ std::string ReadBytes(const fs::path& file) {
 class ReportCommandTest : public ::testing::Test {
  protected:
   ReportCommandTest() : state(2000) {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "." + test->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    folder = fs::path(::testing::TempDir()) / "report_command" / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    folder = testing::FreshTestFolder("report_command");
     ResetSearch(state);
     state.RunState = RunState::Stopped;
     state.StartMoment = 100.0;
@@ -171,7 +165,9 @@ TEST(ReportPathTest, IsAbsoluteAndNormalised) {
   const fs::path cwd = fs::current_path();
   EXPECT_EQ(ReportPath("."), cwd / "Primes.txt");
   EXPECT_EQ(ReportPath("a/../b/."), cwd / "b" / "Primes.txt");
-  EXPECT_EQ(ReportPath("/tmp/x"), fs::path("/tmp/x/Primes.txt"));
+  // An absolute folder stays as given ("/" on POSIX, the drive's root on Windows).
+  const fs::path elsewhere = cwd.root_path() / "tmp" / "x";
+  EXPECT_EQ(ReportPath(elsewhere), elsewhere / "Primes.txt");
 }
 
 TEST_F(ReportCommandTest, FailedLaunchSaysSoAndNamesTheFullPath) {

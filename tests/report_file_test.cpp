@@ -3,95 +3,20 @@
 #include "report/report_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <clocale>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "report/progress_rule.h"
-#include "tests/literal_search.h"
+#include "tests/report_file_fixture.h"
+#include "tests/system_reason.h"
 
 namespace zorvane {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Names in the folder other than the report itself, such as a temporary file left behind.
-std::vector<std::string> Leftovers(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().filename() != kReportFileName) {
-      names.push_back(entry.path().filename().string());
-    }
-  }
-  return names;
-}
-
-// A state as the report command hands it over: primes found, stopped, ProgressStep at 1.
-class ReportFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "report-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  void Fill(std::int32_t primeCount, double elapsedSeconds) {
-    const std::vector<std::int32_t> primes = testing::LiteralPrimes(primeCount);
-    for (std::int32_t i = 1; i <= primeCount; ++i) {
-      state.PrimeTable[i] = primes[static_cast<std::size_t>(i - 1)];
-    }
-    state.PrimeCount = primeCount;
-    state.ElapsedSeconds = elapsedSeconds;
-    state.StartTimeOfDay.tm_hour = 9;
-    state.StartTimeOfDay.tm_min = 5;
-    state.StartTimeOfDay.tm_sec = 7;
-    state.StopTimeOfDay = "17:45:00";
-    state.RunState = RunState::Stopped;
-    state.ProgressStep = 1;
-  }
-
-  Outcome Write(std::string_view separator = ".") {
-    return WriteReport(state, silent, folder, separator);
-  }
-  fs::path Report() const { return folder / kReportFileName; }
-  // Runs in a child process: writes with files capped at `bytes`, prints the message and
-  // exits 0 exactly when the write failed.
-  void WriteUnderFileSizeLimit(rlim_t bytes) {
-    const rlimit limit{bytes, bytes};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    ::signal(SIGXFSZ, SIG_IGN);  // a failed write() with EFBIG instead of a killed process
-    const Outcome result = Write();
-    std::fprintf(stderr, "%s\n", result.Error.c_str());
-    std::_Exit(result.Ok ? 1 : 0);
-  }
-  std::string ReportText() const { return ReadFile(Report()); }
-  std::string FirstLine() const {
-    const std::string text = ReportText();
-    return text.substr(0, text.find("\r\n"));
-  }
-
-  SearchState state{20'001};
-  SilentProgress silent;
-  fs::path folder;
-};
 
 struct GoldenCase {
   std::int32_t primeCount;
@@ -160,36 +85,6 @@ TEST_F(ReportFileTest, ZeroSecondsStillWritesTheWholeList) {
   EXPECT_TRUE(text.ends_with("#131    739\r\n"));
 }
 
-// Compiles a locale whose only category of note is LC_NUMERIC with a "," separator, into
-// `folder`/comma, with localedef and the charmaps of the locales package.
-bool CompileCommaLocale(const fs::path& folder) {
-  std::ofstream(folder / "comma.src") << "LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \"\"\n"
-                                         "grouping -1\nEND LC_NUMERIC\n";
-  const std::string command = "localedef -c -i '" + (folder / "comma.src").string() +
-                              "' -f ANSI_X3.4-1968 '" + (folder / "comma").string() +
-                              "' >/dev/null 2>&1";
-  // localedef exits 1 over the categories left out, so the compiled file is what counts.
-  const int status = std::system(command.c_str());
-  return status != -1 && fs::exists(folder / "comma" / "LC_NUMERIC");
-}
-
-TEST_F(ReportFileTest, SeparatorComesFromTheCLocaleAtTheMomentOfWriting) {
-  const fs::path locales = folder / "locales";
-  fs::create_directory(locales);
-  ASSERT_TRUE(CompileCommaLocale(locales)) << "localedef or the locales package is missing";
-  Fill(90, 45.5);
-  ::setenv("LOCPATH", locales.c_str(), 1);
-  ASSERT_NE(std::setlocale(LC_NUMERIC, "comma"), nullptr);
-  const Outcome inComma = WriteReport(state, silent, folder);
-  const std::string commaLine = FirstLine();
-  std::setlocale(LC_NUMERIC, "C");
-  ::unsetenv("LOCPATH");
-  ASSERT_TRUE(inComma.Ok);
-  EXPECT_NE(commaLine.find(" in 45,5 seconds. (2 prime"), std::string::npos) << commaLine;
-  ASSERT_TRUE(WriteReport(state, silent, folder).Ok);
-  EXPECT_NE(FirstLine().find(" in 45.5 seconds. (2 prime"), std::string::npos) << FirstLine();
-}
-
 TEST_F(ReportFileTest, WritingAgainReplacesTheOldReport) {
   Fill(130, 2.5);
   ASSERT_TRUE(Write().Ok);
@@ -246,40 +141,49 @@ TEST_F(ReportFileTest, ReportsEachPercentageOnceWhileWriting) {
   EXPECT_EQ(percents, expected);
 }
 
-struct ModeCase {
-  mode_t umask;
-  mode_t mode;
-};
-
-void PrintTo(const ModeCase& c, std::ostream* os) { *os << "umask " << std::oct << c.umask; }
-
-class ReportModeTest : public ReportFileTest, public ::testing::WithParamInterface<ModeCase> {};
-
-TEST_P(ReportModeTest, GivesTheReportTheModeOfAFreshFile) {
-  Fill(3, 45.5);
-  const mode_t previous = ::umask(GetParam().umask);
-  const Outcome result = Write();
-  ::umask(previous);
-  ASSERT_TRUE(result.Ok);
-  struct stat status {};
-  ASSERT_EQ(::stat(Report().c_str(), &status), 0);
-  EXPECT_EQ(status.st_mode & 0777, GetParam().mode);
+// A path as messages name it: UTF-8 on every platform.
+std::string Utf8Name(const fs::path& path) {
+  const std::u8string name = path.u8string();
+  return std::string(name.begin(), name.end());
 }
 
-INSTANTIATE_TEST_SUITE_P(Umasks, ReportModeTest,
-                         ::testing::Values(ModeCase{022, 0644}, ModeCase{077, 0600},
-                                           ModeCase{0, 0666}, ModeCase{027, 0640}));
+// Folder names, plain and with letters beyond ASCII, that the writer must handle alike.
+struct FolderName {
+  const char* label;
+  const char8_t* name;
+};
 
-TEST_F(ReportFileTest, MissingFolderFailsWithTheReason) {
+void PrintTo(const FolderName& c, std::ostream* os) { *os << c.label; }
+
+class ReportFolderNameTest : public ReportFileTest,
+                             public ::testing::WithParamInterface<FolderName> {};
+
+TEST_P(ReportFolderNameTest, WritesIntoTheFolder) {
+  const fs::path named = folder / GetParam().name;
+  fs::create_directory(named);
   Fill(3, 45.5);
-  const fs::path missing = folder / "missing";
+  ASSERT_TRUE(WriteReport(state, silent, named, ".").Ok);
+  EXPECT_EQ(ReadFile(named / kReportFileName),
+            ReadFile(fs::path(ZORVANE_GOLDEN_DIR) / "primes_3.txt"));
+  EXPECT_TRUE(Leftovers(named).empty());
+}
+
+TEST_P(ReportFolderNameTest, MissingFolderFailsWithTheReason) {
+  Fill(3, 45.5);
+  const fs::path missing = folder / GetParam().name;
   const Outcome result = WriteReport(state, silent, missing, ".");
   EXPECT_FALSE(result.Ok);
-  EXPECT_EQ(result.Error, "Could not create " + (missing / kReportFileName).string() +
-                              ": No such file or directory");
+  EXPECT_EQ(result.Error, "Could not create " + Utf8Name(missing / kReportFileName) + ": " +
+                              testing::SystemReasonText(testing::SystemFailure::MissingFolder));
   EXPECT_EQ(state.ProgressStep, 1);
   EXPECT_TRUE(Leftovers(folder).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, ReportFolderNameTest,
+                         ::testing::Values(FolderName{"Ascii", u8"plain"},
+                                           FolderName{"Unicode",
+                                                      u8"Zahlen \u00e4\u00f6\u00fc \u2713"}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(ReportFileTest, FolderNamedLikeTheReportIsLeftAlone) {
   Fill(130, 2.5);
@@ -287,7 +191,8 @@ TEST_F(ReportFileTest, FolderNamedLikeTheReportIsLeftAlone) {
   std::ofstream(Report() / "note.txt") << "keep";
   const Outcome result = Write();
   EXPECT_FALSE(result.Ok);
-  EXPECT_EQ(result.Error, "Could not replace " + Report().string() + ": Is a directory");
+  EXPECT_EQ(result.Error, "Could not replace " + Utf8Name(Report()) + ": " +
+                              testing::SystemReasonText(testing::SystemFailure::FolderInTheWay));
   EXPECT_TRUE(fs::is_directory(Report()));
   EXPECT_EQ(ReadFile(Report() / "note.txt"), "keep");
   EXPECT_TRUE(Leftovers(folder).empty());
@@ -300,19 +205,8 @@ TEST_F(ReportFileTest, FolderGivenAsDotIsNamedPlainly) {
   fs::create_directory(kReportFileName);
   const Outcome result = WriteReport(state, silent);
   fs::current_path(previous);
-  EXPECT_EQ(result.Error, "Could not replace Primes.txt: Is a directory");
-}
-
-// A full disk, simulated with a file-size limit in a child process, must not cost the old
-// report; the child prints the writer's message for the parent to match.
-TEST_F(ReportFileTest, FullDiskKeepsTheOldReport) {
-  Fill(20'000, 2.5);
-  const std::string old = "the old report\r\n";
-  std::ofstream(Report(), std::ios::binary) << old;
-  EXPECT_EXIT(WriteUnderFileSizeLimit(64 * 1024), ::testing::ExitedWithCode(0),
-              "Could not write .*/Primes.txt: File too large");
-  EXPECT_EQ(ReportText(), old);
-  EXPECT_TRUE(Leftovers(folder).empty());
+  EXPECT_EQ(result.Error, "Could not replace Primes.txt: " +
+                              testing::SystemReasonText(testing::SystemFailure::FolderInTheWay));
 }
 
 // Percentage and the list line i it was reported before.
