@@ -1,7 +1,12 @@
-// Program start: locale, the command line's --help and --version, the main window, the loop.
+// Program start: locale, the command line's --help and --version, every edge of the main window,
+// the main window, the loop.
 // The core's headers come before Qt's, which defines `slots` as a macro.
+#include "report/report_command.h"
 #include "run/system_clock.h"
-#include "ui/form1.h"
+#include "ui/qt/editor_launcher.h"
+#include "ui/qt/form1.h"
+#include "ui/qt/message_box_dialogs.h"
+#include "ui/qt/template.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -43,6 +48,17 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
 
   zorvane::SystemClock clock;
-  zorvane::Form1 form(zorvane::Form1Edges{&clock});
+  zorvane::MessageBoxDialogs dialogs;
+  // The one progress window: made hidden, it shows itself on the first progress it is given.
+  zorvane::Template progressWindow;
+  zorvane::XdgEditorLauncher editor;
+  zorvane::Form1 form(zorvane::Form1Edges{.clock = &clock,
+                                          .dialogs = &dialogs,
+                                          .progress = &progressWindow,
+                                          .editor = &editor,
+                                          .workingFolder = zorvane::WorkingFolder()});
+  // The boxes are modal over the main window, and the progress window stays above it.
+  dialogs.SetParent(form);
+  progressWindow.KeepAbove(form);
   return QApplication::exec();
 }

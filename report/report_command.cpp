@@ -1,6 +1,8 @@
 // The Report button's sequence, free of any window system.
 #include "report/report_command.h"
 
+#include <system_error>
+
 #include "report/report_file.h"
 #include "run/run_control.h"
 
@@ -14,6 +16,12 @@ std::string LaunchFailureText(const std::filesystem::path& file, const std::stri
 }
 
 }  // namespace
+
+std::filesystem::path WorkingFolder() {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::current_path(error);
+  return error ? std::filesystem::path(".") : folder;
+}
 
 std::filesystem::path ReportPath(const std::filesystem::path& folder) {
   return std::filesystem::absolute(folder / kReportFileName).lexically_normal();

@@ -9,6 +9,10 @@
 
 namespace zorvane {
 
+// The folder the program was started in, where the report goes, as a bare file name would.
+// Read once at start-up; should it be unreadable, "." lets the writer fail with a message.
+std::filesystem::path WorkingFolder();
+
 // The report written into `folder` (the current working directory in the program).
 std::filesystem::path ReportPath(const std::filesystem::path& folder);
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,20 @@ TEST(ReportPathTest, IsAbsoluteAndNormalised) {
   // An absolute folder stays as given ("/" on POSIX, the drive's root on Windows).
   const fs::path elsewhere = cwd.root_path() / "tmp" / "x";
   EXPECT_EQ(ReportPath(elsewhere), elsewhere / "Primes.txt");
+}
+
+// A folder that has gone from under the program gives "." rather than a throw.
+TEST(WorkingFolderTest, IsTheCurrentFolderOrDotOnceItHasGone) {
+  const fs::path start = fs::current_path();
+  EXPECT_EQ(WorkingFolder(), start);
+  const fs::path gone =
+      fs::temp_directory_path() / ("zorvane-gone-" + std::to_string(std::random_device{}()));
+  fs::create_directory(gone);
+  fs::current_path(gone);
+  fs::remove(gone);
+  const fs::path folder = WorkingFolder();
+  fs::current_path(start);
+  EXPECT_EQ(folder, fs::path("."));
 }
 
 TEST_F(ReportCommandTest, FailedLaunchSaysSoAndNamesTheFullPath) {

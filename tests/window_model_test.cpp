@@ -134,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(Quotients, TwipsRoundingTest,
                                            RoundingCase{"AboveHalfUp", 7.6, 96.0, 1},
                                            RoundingCase{"NegativeTieToEven", -22.5, 96.0, -2},
                                            RoundingCase{"FractionalBarWidth", 2407.5, 96.0, 160},
-                                           RoundingCase{"AtOneHundredTwenty", 1470.0, 120.0, 122}),
+                                           RoundingCase{"AtOneHundredTwenty", 1470.0, 120.0, 122},
+                                           RoundingCase{"TieDownToEvenAt144", 2925.0, 144.0, 292},
+                                           RoundingCase{"QuarterDownAt120", 1455.0, 120.0, 121},
+                                           RoundingCase{"NearlyWholeUpAt120", 1475.0, 120.0, 123}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct CompactCase {

@@ -13,6 +13,10 @@ int TwipsToPixels(double twips, double dotsPerInch) {
   return static_cast<int>(std::nearbyint(twips / twipsPerPixel));
 }
 
+double PixelsToTwips(double pixels, double dotsPerInch) {
+  return pixels * (kTwipsPerInch / dotsPerInch);
+}
+
 PixelSize TwipsToPixels(TwipsSize size, Dpi dpi) {
   return PixelSize{TwipsToPixels(size.width, dpi.x), TwipsToPixels(size.height, dpi.y)};
 }

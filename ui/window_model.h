@@ -54,6 +54,8 @@ struct Rgb {
 int TwipsToPixels(double twips, double dotsPerInch);
 PixelSize TwipsToPixels(TwipsSize size, Dpi dpi);
 PixelRect TwipsToPixels(TwipsRect rect, Dpi dpi);
+// A length the toolkit measured in pixels, in twips, unrounded.
+double PixelsToTwips(double pixels, double dotsPerInch);
 
 enum class ControlKind { Label, CheckBox, PushButton, TextBox };
 enum class ControlId { Label1, Check1, Command1, Command2, Text1 };

@@ -3,9 +3,10 @@
 // The core's headers come before Qt's, which defines `slots` as a macro.
 #include "report/report_edges.h"
 #include "tests/fake_clock.h"
-#include "ui/form1.h"
-#include "ui/qt_text.h"
-#include "ui/template.h"
+#include "tests/ui/fake_editor.h"
+#include "ui/qt/form1.h"
+#include "ui/qt/qt_text.h"
+#include "ui/qt/template.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,17 +51,6 @@ class ScriptedDialogs final : public ReportDialogs {
   }
   void ShowError(std::string_view message, std::string_view /*title*/) override {
     errors << ToQString(message);
-  }
-};
-
-class FakeEditor final : public EditorLauncher {
- public:
-  Outcome result;
-  std::vector<std::filesystem::path> opened;
-
-  Outcome Launch(const std::filesystem::path& absoluteFile) override {
-    opened.push_back(absoluteFile);
-    return result;
   }
 };
 
@@ -111,16 +101,17 @@ class Form1ReportTest : public QObject {
   void Report(std::initializer_list<Answer> answers);
   QString ReportFile() const { return QDir(folder_->path()).filePath("Primes.txt"); }
   QByteArray ReportBytes() const;
-  // Template has no meta-object of its own, so findChild<Template*> would match any widget.
-  std::vector<const Template*> ProgressWindows() const;
-  const Template* ProgressWindow() const;
+  // Template has no meta-object of its own, so findChildren<Template*> would match any widget.
+  static std::vector<const Template*> ProgressWindows();
+  const Template* ProgressWindow() const { return progress_.get(); }
 
   QString previousFolder_;
   std::unique_ptr<QTemporaryDir> folder_;
   testing::FakeClock clock_;
   ScriptedDialogs dialogs_;
-  FakeEditor editor_;
+  testing::FakeEditor editor_;
   ShowRecorder shows_;
+  std::unique_ptr<Template> progress_;
   std::unique_ptr<Form1> form_;
 };
 
@@ -130,15 +121,23 @@ void Form1ReportTest::init() {
   QVERIFY(folder_->isValid());
   QVERIFY(QDir::setCurrent(folder_->path()));
   dialogs_ = ScriptedDialogs{};
-  editor_ = FakeEditor{};
+  editor_ = testing::FakeEditor{};
   shows_.shows = 0;
   QApplication::instance()->installEventFilter(&shows_);
   clock_ = testing::FakeClock{};
-  form_ = std::make_unique<Form1>(Form1Edges{&clock_, kSlots, &dialogs_, &editor_});
+  progress_ = std::make_unique<Template>();
+  form_ = std::make_unique<Form1>(Form1Edges{.clock = &clock_,
+                                             .dialogs = &dialogs_,
+                                             .progress = progress_.get(),
+                                             .editor = &editor_,
+                                             .workingFolder = folder_->path().toStdString(),
+                                             .tableSlots = kSlots});
+  progress_->KeepAbove(*form_);
 }
 
 void Form1ReportTest::cleanup() {
   form_.reset();
+  progress_.reset();
   QApplication::instance()->removeEventFilter(&shows_);
   QVERIFY(QDir::setCurrent(previousFolder_));
   folder_.reset();
@@ -165,17 +164,12 @@ void Form1ReportTest::Report(std::initializer_list<Answer> answers) {
   QVERIFY2(dialogs_.answers.empty(), "a scripted question was never asked");
 }
 
-std::vector<const Template*> Form1ReportTest::ProgressWindows() const {
+std::vector<const Template*> Form1ReportTest::ProgressWindows() {
   std::vector<const Template*> windows;
-  for (const QWidget* child : form_->findChildren<QWidget*>()) {
-    if (const auto* window = dynamic_cast<const Template*>(child)) windows.push_back(window);
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (const auto* progress = dynamic_cast<const Template*>(window)) windows.push_back(progress);
   }
   return windows;
-}
-
-const Template* Form1ReportTest::ProgressWindow() const {
-  const std::vector<const Template*> windows = ProgressWindows();
-  return windows.empty() ? nullptr : windows.front();
 }
 
 QByteArray Form1ReportTest::ReportBytes() const {
@@ -211,7 +205,7 @@ void Form1ReportTest::SmallRunsWriteTheFileWithoutTheProgressWindow() {
   QCOMPARE(ReportBytes().count("\r\n#"), static_cast<qsizetype>(batch + 1));
   QCOMPARE(shows_.shows, 0);
   const Template* window = ProgressWindow();
-  QVERIFY(window == nullptr || window->isHidden());
+  QVERIFY(window->isHidden());
   QCOMPARE(dialogs_.asked.back().prompt, ToQString(kViewQuestion));
   QCOMPARE(dialogs_.asked.back().title, ToQString(kViewTitle));
   QVERIFY(editor_.opened.empty());
@@ -256,7 +250,7 @@ void Form1ReportTest::UnwritableReportShowsTheWritersMessageAndKeepsTheRun() {
   QVERIFY2(dialogs_.errors[0].contains("Primes.txt"), qPrintable(dialogs_.errors[0]));
   QVERIFY(QFileInfo(ReportFile()).isDir());
   const Template* window = ProgressWindow();
-  QVERIFY(window == nullptr || window->isHidden());
+  QVERIFY(window->isHidden());
   QCOMPARE(form_->State().PrimeCount, batch);
   QCOMPARE(Control<QPushButton>("Command1")->text(), QString("Resume"));
   QVERIFY(Control<QPushButton>("Command2")->isVisible());

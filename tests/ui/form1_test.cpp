@@ -1,9 +1,10 @@
 // Qt Test tests of the main window on the offscreen platform, with a fake clock and small tables.
 // The core's headers come before Qt's, which defines `slots` as a macro.
-#include "ui/form1.h"
+#include "ui/qt/form1.h"
 #include "search/search_state.h"
 #include "tests/fake_clock.h"
-#include "ui/twips.h"
+#include "tests/ui/fake_editor.h"
+#include "ui/qt/twips.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -12,7 +13,9 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 namespace zorvane {
 
@@ -34,8 +37,8 @@ class Form1Test : public QObject {
   void init();
   void cleanup();
 
-  void TwipsRoundToTheNearestPixelTiesToEven_data();
-  void TwipsRoundToTheNearestPixelTiesToEven();
+  void RefusesToStartWithoutAnEdge_data();
+  void RefusesToStartWithoutAnEdge();
   void StartsWithTheInitialControls();
   void ControlsStandAtTheirTwipsPositions_data();
   void ControlsStandAtTheirTwipsPositions();
@@ -62,14 +65,25 @@ class Form1Test : public QObject {
   void Click() { Control<QPushButton>("Command1")->click(); }
   bool TimerActive() { return Control<QTimer>("Timer1")->isActive(); }
 
+  Form1Edges Edges(std::int32_t tableSlots) {
+    return Form1Edges{.clock = &clock_,
+                      .dialogs = &dialogs_,
+                      .progress = &progress_,
+                      .editor = &editor_,
+                      .workingFolder = std::filesystem::current_path(),
+                      .tableSlots = tableSlots};
+  }
+
   testing::FakeClock clock_;
   DecliningDialogs dialogs_;
+  SilentProgress progress_;
+  testing::FakeEditor editor_;
   std::unique_ptr<Form1> form_;
 };
 
 Form1* Form1Test::MakeForm(std::int32_t tableSlots) {
   dialogs_.asked = 0;
-  form_ = std::make_unique<Form1>(Form1Edges{&clock_, tableSlots, &dialogs_});
+  form_ = std::make_unique<Form1>(Edges(tableSlots));
   QApplication::setActiveWindow(form_.get());
   if (!QTest::qWaitForWindowActive(form_.get())) qFatal("the window never became active");
   return form_.get();
@@ -79,23 +93,22 @@ void Form1Test::init() { MakeForm(kSlots); }
 
 void Form1Test::cleanup() { form_.reset(); }
 
-void Form1Test::TwipsRoundToTheNearestPixelTiesToEven_data() {
-  QTest::addColumn<int>("twips");
-  QTest::addColumn<double>("twipsPerPixel");
-  QTest::addColumn<int>("pixels");
-  QTest::newRow("96 dpi client width") << 3015 << 15.0 << 201;
-  QTest::newRow("96 dpi compact height") << 810 << 15.0 << 54;
-  QTest::newRow("144 dpi half rounds to even, up") << 3015 << 10.0 << 302;
-  QTest::newRow("144 dpi half rounds to even, down") << 2925 << 10.0 << 292;
-  QTest::newRow("120 dpi rounds down") << 1455 << 12.0 << 121;
-  QTest::newRow("120 dpi rounds up") << 1475 << 12.0 << 123;
+void Form1Test::RefusesToStartWithoutAnEdge_data() {
+  QTest::addColumn<int>("missing");
+  QTest::newRow("clock") << 0;
+  QTest::newRow("message boxes") << 1;
+  QTest::newRow("progress window") << 2;
+  QTest::newRow("editor launcher") << 3;
 }
 
-void Form1Test::TwipsRoundToTheNearestPixelTiesToEven() {
-  QFETCH(int, twips);
-  QFETCH(double, twipsPerPixel);
-  QFETCH(int, pixels);
-  QCOMPARE(TwipsToPixels(twips, twipsPerPixel), pixels);
+void Form1Test::RefusesToStartWithoutAnEdge() {
+  QFETCH(int, missing);
+  Form1Edges edges = Edges(kSlots);
+  if (missing == 0) edges.clock = nullptr;
+  if (missing == 1) edges.dialogs = nullptr;
+  if (missing == 2) edges.progress = nullptr;
+  if (missing == 3) edges.editor = nullptr;
+  QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Form1{edges});
 }
 
 void Form1Test::StartsWithTheInitialControls() {
@@ -136,9 +149,8 @@ void Form1Test::ControlsStandAtTheirTwipsPositions() {
   QFETCH(QString, name);
   QFETCH(QRect, twips);
   QFETCH(bool, widensForCaption);
-  const TwipsPerPixel factors = ScreenTwipsPerPixel(*form_);
-  const QRect expected =
-      TwipsToPixels(twips.left(), twips.top(), twips.width(), twips.height(), factors);
+  const QRect expected = ToPixels(
+      TwipsRect{twips.left(), twips.top(), twips.width(), twips.height()}, ScreenDpi(*form_));
   const QWidget* widget = name == "Form1" ? form_.get() : form_->findChild<QWidget*>(name);
   QVERIFY(widget != nullptr);
   const QRect actual = name == "Form1" ? widget->rect() : widget->geometry();
@@ -296,7 +308,7 @@ void Form1Test::FocusSelectsTheWholeText() {
 
 void Form1Test::CompactModeSetsOuterSizeAndStayOnTopInPlace() {
   auto* check1 = Control<QCheckBox>("Check1");
-  const TwipsPerPixel factors = ScreenTwipsPerPixel(*form_);
+  const Dpi dpi = ScreenDpi(*form_);
   const QPoint topLeft = form_->frameGeometry().topLeft();
   const WId id = form_->winId();
   Click();  // the search keeps running in both modes
@@ -310,7 +322,7 @@ void Form1Test::CompactModeSetsOuterSizeAndStayOnTopInPlace() {
     QTest::mouseClick(check1, Qt::LeftButton, {}, QPoint(6, check1->height() / 2));
     QCOMPARE(check1->isChecked(), step.checked);
     QCOMPARE(form_->frameGeometry().size(),
-             TwipsToPixels(step.outerTwips.width(), step.outerTwips.height(), factors));
+             ToPixels(TwipsSize{step.outerTwips.width(), step.outerTwips.height()}, dpi));
     QCOMPARE(form_->frameGeometry().topLeft(), topLeft);
     QCOMPARE(form_->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), step.checked);
     QCOMPARE(form_->windowFlags().testFlag(Qt::WindowStaysOnTopHint), step.checked);

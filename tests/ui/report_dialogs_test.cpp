@@ -1,7 +1,7 @@
 // Qt Test tests of the report command's Qt edges on the offscreen platform: the message boxes
 // (answered by a timer, as a user would) and the detached editor launch.
-#include "ui/editor_launcher.h"
-#include "ui/message_box_dialogs.h"
+#include "ui/qt/editor_launcher.h"
+#include "ui/qt/message_box_dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -93,7 +93,7 @@ void ReportDialogsTest::QuestionHasYesAsDefaultNoIconAndTheTitle() {
       box.button(QMessageBox::No)->click();
     }
   });
-  MessageBoxDialogs dialogs(*parent_);
+  MessageBoxDialogs dialogs(parent_.get());
   QCOMPARE(static_cast<int>(dialogs.Ask(kViewQuestion, kViewTitle)), answer);
   QVERIFY(seen_.seen);
   QCOMPARE(seen_.title, QStringLiteral("View Report?"));
@@ -107,7 +107,7 @@ void ReportDialogsTest::QuestionHasYesAsDefaultNoIconAndTheTitle() {
 void ReportDialogsTest::ErrorShowsTheMessageWithOk() {
   const QString message = QStringLiteral("Could not replace /tmp/x/Primes.txt: Is a directory");
   WhenBoxAppears([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
-  MessageBoxDialogs dialogs(*parent_);
+  MessageBoxDialogs dialogs(parent_.get());
   dialogs.ShowError(message.toStdString(), kAppTitle);
   QVERIFY(seen_.seen);
   QCOMPARE(seen_.title, QStringLiteral("Zorvane 4.0"));

@@ -1,8 +1,7 @@
 // Qt Test tests of the progress window on the offscreen platform: bar, caption, label placement,
-// hiding, the message mode, what it paints, and creation on first use.
-#include "ui/template.h"
-#include "ui/lazy_template.h"
-#include "ui/twips.h"
+// hiding, the message mode, what it paints, and how it is made hidden and kept above its owner.
+#include "ui/qt/template.h"
+#include "ui/qt/twips.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -13,6 +12,21 @@
 #include <memory>
 
 namespace zorvane {
+
+namespace {
+
+// Twips per pixel of the window's screen, horizontally and vertically.
+struct TwipsPerPixel {
+  double x;
+  double y;
+};
+
+TwipsPerPixel ScreenFactors(const QWidget& widget) {
+  const Dpi dpi = ScreenDpi(widget);
+  return TwipsPerPixel{kTwipsPerInch / dpi.x, kTwipsPerInch / dpi.y};
+}
+
+}  // namespace
 
 class TemplateTest : public QObject {
   Q_OBJECT
@@ -33,7 +47,8 @@ class TemplateTest : public QObject {
   void PaintsRedFillInsideTheFrame();
   void IsMappedWhenProgressReturns_data();
   void IsMappedWhenProgressReturns();
-  void LazyTemplateCreatesTheWindowHiddenOnFirstUse();
+  void IsMadeHiddenAndShownByTheFirstProgress();
+  void StaysAboveTheWindowItIsKeptAbove();
 
  private:
   QLabel* Display() { return window_->findChild<QLabel*>(); }
@@ -50,9 +65,7 @@ void TemplateTest::IsABorderlessToolWindowThatTakesNoFocus() {
   QVERIFY(flags.testFlag(Qt::Tool));  // no taskbar button
   QVERIFY(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
   QVERIFY(window_->testAttribute(Qt::WA_ShowWithoutActivating));
-  const TwipsPerPixel factors = ScreenTwipsPerPixel(*window_);
-  QCOMPARE(window_->size(),
-           TwipsToPixels(Template::kClientWidth, Template::kClientHeight, factors));
+  QCOMPARE(window_->size(), ToPixels(kTemplateClient, ScreenDpi(*window_)));
 }
 
 void TemplateTest::ProgressSetsBarAndCaption_data() {
@@ -83,9 +96,9 @@ void TemplateTest::ProgressSetsBarAndCaption() {
 }
 
 void TemplateTest::LabelCentreLies60TwipsLeftOfAndAboveTheBarCentre() {
-  const QPointF barCentre(Template::kBackLeft + Template::kBackWidth / 2.0,
-                          Template::kBackTop + Template::kBackHeight / 2.0);
-  const TwipsPerPixel factors = ScreenTwipsPerPixel(*window_);
+  const QPointF barCentre(kBackRect.left + kBackRect.width / 2.0,
+                          kBackRect.top + kBackRect.height / 2.0);
+  const TwipsPerPixel factors = ScreenFactors(*window_);
   for (const std::int16_t percent : {0, 7, 100}) {
     window_->Progress(percent);
     const QRectF display = window_->DisplayGeometry();
@@ -159,12 +172,12 @@ void TemplateTest::MsgWithResetHidesTheWindowAndRestoresTheBar() {
 void TemplateTest::PaintsRedFillInsideTheFrame() {
   window_->Progress(25);  // the fill ends well left of the label
   const QImage image = window_->grab().toImage();
-  const TwipsPerPixel factors = ScreenTwipsPerPixel(*window_);
-  const int left = qRound(Template::kBackLeft / factors.x);
-  const int top = qRound(Template::kBackTop / factors.y);
-  const int middle = qRound((Template::kBackTop + Template::kBackHeight / 2.0) / factors.y);
+  const TwipsPerPixel factors = ScreenFactors(*window_);
+  const int left = qRound(kBackRect.left / factors.x);
+  const int top = qRound(kBackRect.top / factors.y);
+  const int middle = qRound((kBackRect.top + kBackRect.height / 2.0) / factors.y);
   const int frontEnd = left + qRound(window_->FrontWidth() / factors.x);
-  const int right = qRound((Template::kBackLeft + Template::kBackWidth) / factors.x) - 1;
+  const int right = qRound((kBackRect.left + kBackRect.width) / factors.x) - 1;
   const QColor windowText = window_->palette().color(QPalette::WindowText);
   const QColor background = window_->palette().color(QPalette::Window);
   struct Probe {
@@ -211,19 +224,23 @@ void TemplateTest::IsMappedWhenProgressReturns() {
   }
 }
 
-void TemplateTest::LazyTemplateCreatesTheWindowHiddenOnFirstUse() {
+void TemplateTest::IsMadeHiddenAndShownByTheFirstProgress() {
+  QVERIFY(!window_->isVisible());
+  window_->Progress(101);
+  QVERIFY(!window_->isVisible());
+  window_->Progress(40);
+  QVERIFY(window_->isVisible());
+  QVERIFY(window_->isWindow());
+}
+
+void TemplateTest::StaysAboveTheWindowItIsKeptAbove() {
   QWidget owner;
-  LazyTemplate progress(owner);
-  QVERIFY(progress.Created() == nullptr);
-  progress.Progress(101);
-  QVERIFY(progress.Created() != nullptr);
-  QVERIFY(!progress.Created()->isVisible());
-  const Template* first = progress.Created();
-  progress.Progress(40);
-  QCOMPARE(progress.Created(), first);
-  QVERIFY(first->isVisible());
-  QCOMPARE(first->parentWidget(), &owner);
-  QVERIFY(first->isWindow());
+  owner.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&owner));
+  window_->KeepAbove(owner);
+  window_->Progress(10);
+  QVERIFY(window_->windowHandle() != nullptr);
+  QCOMPARE(window_->windowHandle()->transientParent(), owner.windowHandle());
 }
 
 }  // namespace zorvane

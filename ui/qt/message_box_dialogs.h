@@ -12,14 +12,17 @@ namespace zorvane {
 class MessageBoxDialogs final : public ReportDialogs {
  public:
   // The boxes are modal over `parent`, which gets the focus back after each of them.
-  explicit MessageBoxDialogs(QWidget& parent) : parent_(parent) {}
+  explicit MessageBoxDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+
+  // For a parent made after the dialogs, as the main window is.
+  void SetParent(QWidget& parent) { parent_ = &parent; }
 
   // Yes and No, Yes the default, no icon.
   Answer Ask(std::string_view prompt, std::string_view title) override;
   void ShowError(std::string_view message, std::string_view title) override;
 
  private:
-  QWidget& parent_;
+  QWidget* parent_;
 };
 
 }  // namespace zorvane

@@ -1,6 +1,6 @@
 // The progress window. It is driven while the report is written on the GUI thread, so it paints
 // itself synchronously instead of waiting for the event loop.
-#include "ui/template.h"
+#include "ui/qt/template.h"
 
 #include <QEvent>
 #include <QEventLoop>
@@ -9,17 +9,16 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include <algorithm>
 #include <chrono>
 
-#include "ui/window_system.h"
+#include "ui/qt/qt_text.h"
+#include "ui/qt/twips.h"
+#include "ui/qt/window_system.h"
 
 namespace zorvane {
 
 namespace {
 
-constexpr int kDisplayPointSize = 12;
-constexpr QColor kFrontFill(255, 0, 0);
 // Each show waits for the window system to map the window (10 to 30 ms under Xvfb and openbox);
 // the bound keeps a slow or absent window manager from stalling the report.
 constexpr std::chrono::milliseconds kExposeWait(250);
@@ -48,13 +47,13 @@ class ExposeWatcher final : public QObject {
 
 }  // namespace
 
-Template::Template(QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
-      display_(new QLabel(QStringLiteral("X %"), this)),
-      factors_(ScreenTwipsPerPixel(*this)) {
+Template::Template()
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      display_(new QLabel(ToQString(kDisplayDesignCaption), this)),
+      dpi_(ScreenDpi(*this)) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
-  setFixedSize(TwipsToPixels(kClientWidth, kClientHeight, factors_));
+  setFixedSize(zorvane::ToPixels(kTemplateClient, dpi_));
   // The label's size follows its font and caption; the font never changes after this.
   QFont font = display_->font();
   font.setPointSize(kDisplayPointSize);
@@ -65,16 +64,16 @@ Template::Template(QWidget* owner)
   MoveDisplay();
 }
 
+void Template::KeepAbove(QWidget& owner) { owner_ = &owner; }
+
 void Template::Progress(std::int16_t Percent) {
-  if (Percent > 100) {
+  if (ProgressHides(Percent)) {
     hide();
     return;
   }
   ShowWindow();
-  const std::int16_t percent = std::max<std::int16_t>(Percent, 0);
-  // Divide, then multiply, and keep single precision, as the bar always has.
-  frontWidth_ = static_cast<float>(kBackWidth / 100.0 * percent);
-  SetCaption(QString::number(percent) + QLatin1Char('%'));
+  frontWidth_ = zorvane::FrontWidth(Percent);
+  SetCaption(ToQString(ProgressCaption(Percent)));
   PlaceDisplay(DisplaySize());
   repaint();
 }
@@ -98,7 +97,7 @@ void Template::Msg(const QString& Message, bool Reset) {
 QString Template::DisplayCaption() const { return display_->text(); }
 
 QRectF Template::DisplayGeometry() const {
-  return QRectF(QPointF(displayLeft_, displayTop_), DisplaySize());
+  return QRectF(QPointF(displayPlace_.left, displayPlace_.top), DisplaySize());
 }
 
 void Template::paintEvent(QPaintEvent* /*event*/) {
@@ -110,12 +109,11 @@ void Template::paintEvent(QPaintEvent* /*event*/) {
     painter.drawRect(shape.adjusted(0, 0, -1, -1));
   };
   if (backVisible_) {
-    outline(ToPixels(kBackLeft, kBackTop, kBackWidth, kBackHeight),
-            palette().color(QPalette::WindowText));
+    outline(zorvane::ToPixels(kBackRect, dpi_), palette().color(QPalette::WindowText));
   }
-  const QRect front = ToPixels(kBackLeft, kBackTop, frontWidth_, kBackHeight);
+  const QRect front = ToPixels(kBackRect.left, kBackRect.top, frontWidth_, kBackRect.height);
   if (frontVisible_ && front.width() > 0) {
-    painter.fillRect(front, kFrontFill);
+    painter.fillRect(front, QColor(kFrontFill.red, kFrontFill.green, kFrontFill.blue));
     outline(front, Qt::black);
   }
 }
@@ -124,12 +122,22 @@ void Template::ShowWindow() {
   if (isVisible()) return;
   if (!everShown_) {
     everShown_ = true;
-    SkipTaskbar(*this);
-    const QScreen* target = screen();
-    if (target != nullptr) move(target->geometry().center() - rect().center());
+    PlaceOnFirstShow();
   }
   show();
   WaitUntilExposed();
+}
+
+void Template::PlaceOnFirstShow() {
+  SkipTaskbar(*this);
+  // What a parent would give: the window manager keeps it above the main window. Set before the
+  // first map, when the window manager reads it.
+  if (owner_ != nullptr) {
+    create();
+    windowHandle()->setTransientParent(owner_->window()->windowHandle());
+  }
+  const QScreen* target = owner_ != nullptr ? owner_->screen() : screen();
+  if (target != nullptr) move(target->geometry().center() - rect().center());
 }
 
 // Until the window is mapped, repaint() draws nothing, and nothing else runs the event loop
@@ -153,22 +161,22 @@ void Template::SetCaption(const QString& caption) {
 }
 
 void Template::PlaceDisplay(QSizeF displaySize) {
-  displayTop_ = (kBackHeight + kBackTop) / 2.0 - displaySize.height() / 2.0;
-  displayLeft_ = (kBackWidth + kBackLeft) / 2.0 - displaySize.width() / 2.0;
+  displayPlace_ = DisplayPlace(displaySize.width(), displaySize.height());
   MoveDisplay();
 }
 
 void Template::MoveDisplay() {
-  display_->move(ToPixels(displayLeft_, displayTop_, 0, 0).topLeft());
+  display_->move(ToPixels(displayPlace_.left, displayPlace_.top, 0, 0).topLeft());
 }
 
 QSizeF Template::DisplaySize() const {
-  return QSizeF(display_->width() * factors_.x, display_->height() * factors_.y);
+  return QSizeF(PixelsToTwips(display_->width(), dpi_.x),
+                PixelsToTwips(display_->height(), dpi_.y));
 }
 
 QRect Template::ToPixels(double left, double top, double width, double height) const {
-  return QRect(TwipsToPixels(left, factors_.x), TwipsToPixels(top, factors_.y),
-               TwipsToPixels(width, factors_.x), TwipsToPixels(height, factors_.y));
+  return QRect(TwipsToPixels(left, dpi_.x), TwipsToPixels(top, dpi_.y),
+               TwipsToPixels(width, dpi_.x), TwipsToPixels(height, dpi_.y));
 }
 
 }  // namespace zorvane

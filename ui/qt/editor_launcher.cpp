@@ -1,5 +1,5 @@
 // Detached start of xdg-open on the report.
-#include "ui/editor_launcher.h"
+#include "ui/qt/editor_launcher.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,5 +1,5 @@
 // Focus reporting for the batch-size text box.
-#include "ui/select_all_line_edit.h"
+#include "ui/qt/select_all_line_edit.h"
 
 #include <QFocusEvent>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
 // The main window wires its controls to the search and run control; the logic stays in the core.
-#include "ui/form1.h"
+#include "ui/qt/form1.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -8,65 +8,52 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <algorithm>
-#include <filesystem>
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
-#include <system_error>
-#include <utility>
+#include <string>
 
 #include "report/report_command.h"
 #include "search/search_batch.h"
-#include "ui/editor_launcher.h"
-#include "ui/message_box_dialogs.h"
-#include "ui/qt_text.h"
-#include "ui/select_all_line_edit.h"
-#include "ui/twips.h"
-#include "ui/window_system.h"
+#include "ui/qt/qt_text.h"
+#include "ui/qt/select_all_line_edit.h"
+#include "ui/qt/twips.h"
+#include "ui/qt/window_system.h"
 
 namespace zorvane {
 
 namespace {
 
-// Sizes in twips: the client area, and the outer sizes (frame included) of the two modes.
-constexpr int kClientWidth = 3015;
-constexpr int kClientHeight = 1470;
-constexpr int kFullOuterWidth = 3135;
-constexpr int kFullOuterHeight = 1860;
-constexpr int kCompactOuterWidth = 1770;
-constexpr int kCompactOuterHeight = 810;
-
-Clock& RequiredClock(Clock* clock) {
-  if (clock == nullptr) throw std::invalid_argument("Form1 needs a clock");
-  return *clock;
+template <typename Edge>
+Edge& Required(Edge* edge, const char* what) {
+  if (edge == nullptr) throw std::invalid_argument(std::string("Form1 needs ") + what);
+  return *edge;
 }
 
-// The caller's edge when it gave one, else the real one made into `own`.
-template <typename Edge, typename Real, typename... Args>
-Edge& EdgeOrReal(Edge* given, std::unique_ptr<Edge>& own, Args&&... args) {
-  if (given != nullptr) return *given;
-  own = std::make_unique<Real>(std::forward<Args>(args)...);
-  return *own;
-}
-
-// The report goes where the program was started, as a bare file name would. Should that folder
-// have gone, "." lets the writer fail with a message instead of a throw out of a slot.
-std::filesystem::path WorkingFolder() {
-  std::error_code error;
-  std::filesystem::path folder = std::filesystem::current_path(error);
-  return error ? std::filesystem::path(".") : folder;
+CheckValue ToCheckValue(Qt::CheckState state) {
+  switch (state) {
+    case Qt::Unchecked:
+      return CheckValue::Unchecked;
+    case Qt::Checked:
+      return CheckValue::Checked;
+    case Qt::PartiallyChecked:
+      break;
+  }
+  return CheckValue::Grayed;
 }
 
 }  // namespace
 
 Form1::Form1(const Form1Edges& edges, QWidget* parent)
     : QWidget(parent),
-      clock_(RequiredClock(edges.clock)),
-      state_(std::make_unique<SearchState>(edges.tableSlots)),
-      dialogs_(EdgeOrReal<ReportDialogs, MessageBoxDialogs>(edges.dialogs, ownDialogs_, *this)),
-      editor_(EdgeOrReal<EditorLauncher, XdgEditorLauncher>(edges.editor, ownEditor_)),
-      progressWindow_(*this) {
+      clock_(Required(edges.clock, "a clock")),
+      dialogs_(Required(edges.dialogs, "message boxes")),
+      progress_(Required(edges.progress, "a progress window")),
+      editor_(Required(edges.editor, "an editor launcher")),
+      workingFolder_(edges.workingFolder),
+      state_(std::make_unique<SearchState>(edges.tableSlots)) {
   setObjectName("Form1");
-  setWindowTitle("Zorvane 4");
+  setWindowTitle(ToQString(kForm1Caption));
   // A thin tool-window title bar with only a close box.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -85,47 +72,70 @@ Form1::Form1(const Form1Edges& edges, QWidget* parent)
 Form1::~Form1() = default;
 
 void Form1::CreateControls() {
-  Label1 = new QLabel("Prime number", this);
-  Label1->setObjectName("Label1");
-  QPalette red = Label1->palette();
-  red.setColor(QPalette::Window, QColor(255, 0, 0));
-  Label1->setPalette(red);
-  Label1->setAutoFillBackground(true);
-  Check1 = new QCheckBox("Compact mode", this);
-  Check1->setObjectName("Check1");
-  Command1 = new QPushButton("Start", this);
-  Command1->setObjectName("Command1");
-  Command1->setDefault(true);
-  Command2 = new QPushButton("Report", this);
-  Command2->setObjectName("Command2");
-  // Enter on a focused Report clicks Report, as on the desktop it imitates.
-  Command2->setAutoDefault(true);
-  Command2->hide();
-  Text1 = new SelectAllLineEdit(this);
-  Text1->setObjectName("Text1");
-  Text1->setText("1000   (Speed/Lag)");
+  for (const ControlSpec& spec : kForm1Controls) {
+    QWidget* control = CreateControl(spec);
+    control->setObjectName(ToQString(spec.name));
+    if (!spec.visible) control->hide();
+    controls_.at(static_cast<std::size_t>(spec.id)) = control;
+  }
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
-  Timer1->setInterval(1);
+  Timer1->setInterval(kTimer1IntervalMilliseconds);
+}
+
+QWidget* Form1::CreateControl(const ControlSpec& spec) {
+  const QString caption = ToQString(spec.caption);
+  switch (spec.id) {
+    case ControlId::Label1: {
+      Label1 = new QLabel(caption, this);
+      QPalette background = Label1->palette();
+      background.setColor(QPalette::Window, QColor(kLabel1Background.red, kLabel1Background.green,
+                                                   kLabel1Background.blue));
+      Label1->setPalette(background);
+      Label1->setAutoFillBackground(true);
+      return Label1;
+    }
+    case ControlId::Check1:
+      Check1 = new QCheckBox(caption, this);
+      return Check1;
+    case ControlId::Command1:
+      Command1 = new QPushButton(caption, this);
+      Command1->setDefault(true);
+      return Command1;
+    case ControlId::Command2:
+      Command2 = new QPushButton(caption, this);
+      // Enter on a focused Report clicks Report, as on the desktop it imitates.
+      Command2->setAutoDefault(true);
+      return Command2;
+    case ControlId::Text1:
+      Text1 = new SelectAllLineEdit(this);
+      Text1->setText(caption);
+      return Text1;
+  }
+  throw std::invalid_argument("unknown control on Form1");
 }
 
 void Form1::PlaceControls() {
-  const TwipsPerPixel factors = ScreenTwipsPerPixel(*this);
-  setFixedSize(TwipsToPixels(kClientWidth, kClientHeight, factors));
-  Label1->move(TwipsToPixels(120, 120, 960, 195, factors).topLeft());
+  const Dpi dpi = ScreenDpi(*this);
+  setFixedSize(ToPixels(kForm1Client, dpi));
+  for (const ControlSpec& spec : kForm1Controls) {
+    Control(spec.id).setGeometry(ToPixels(spec.rect, dpi));
+  }
   Label1->adjustSize();
   // Fonts differ from desktop to desktop: the box may widen, up to the window's edge, so that
   // its caption is never clipped.
-  QRect check1 = TwipsToPixels(1440, 120, 1455, 255, factors);
-  check1.setWidth(std::clamp(Check1->sizeHint().width(), check1.width(), width() - check1.left()));
-  Check1->setGeometry(check1);
-  Command1->setGeometry(TwipsToPixels(120, 480, 855, 495, factors));
-  Command2->setGeometry(TwipsToPixels(1080, 480, 855, 495, factors));
-  Text1->setGeometry(TwipsToPixels(120, 1080, 2775, 285, factors));
-  setTabOrder(Command1, Command2);
-  setTabOrder(Command2, Text1);
-  setTabOrder(Text1, Check1);
+  Check1->resize(Check1Width(Check1->sizeHint().width(), dpi), Check1->height());
+  SetTabOrder();
 }
+
+void Form1::SetTabOrder() {
+  const std::array<ControlId, 4> order = Form1TabOrder();
+  for (std::size_t next = 1; next < order.size(); ++next) {
+    setTabOrder(&Control(order.at(next - 1)), &Control(order.at(next)));
+  }
+}
+
+QWidget& Form1::Control(ControlId id) const { return *controls_.at(static_cast<std::size_t>(id)); }
 
 void Form1::ConnectControls() {
   connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
@@ -168,7 +178,7 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 void Form1::Command1_Click() { zorvane::Command1_Click(*state_, *this, clock_); }
 
 void Form1::Command2_Click() {
-  zorvane::Command2_Click(*state_, dialogs_, progressWindow_, editor_, WorkingFolder());
+  zorvane::Command2_Click(*state_, dialogs_, progress_, editor_, workingFolder_);
 }
 
 void Form1::Timer1_Timer() {
@@ -178,14 +188,13 @@ void Form1::Timer1_Timer() {
 void Form1::Text1_GotFocus() { Text1->selectAll(); }
 
 void Form1::Check1_Click() {
-  const Qt::CheckState value = Check1->checkState();
-  if (value == Qt::Unchecked) SetOuterSize(kFullOuterWidth, kFullOuterHeight);
-  if (value == Qt::Checked) SetOuterSize(kCompactOuterWidth, kCompactOuterHeight);
-  SetWindowOnTop(this, value != Qt::Unchecked);
+  const CheckValue value = ToCheckValue(Check1->checkState());
+  if (const std::optional<TwipsSize> outer = CompactModeOuterSize(value)) SetOuterSize(*outer);
+  SetWindowOnTop(this, CompactModeOnTop(value));
 }
 
-void Form1::SetOuterSize(int widthTwips, int heightTwips) {
-  const QSize outer = TwipsToPixels(widthTwips, heightTwips, ScreenTwipsPerPixel(*this));
+void Form1::SetOuterSize(TwipsSize outerTwips) {
+  const QSize outer = ToPixels(outerTwips, ScreenDpi(*this));
   // The frame is the window manager's; its margins are what it reports for this window now.
   const QSize frame = frameGeometry().size() - geometry().size();
   setFixedSize(outer - frame);

@@ -1,11 +1,10 @@
-// xcb for the skip-taskbar state; the native window's flags for stay-on-top.
-#include "ui/window_system.h"
+// No taskbar button on X11: the skip-taskbar and skip-pager states, set through xcb.
+#include "ui/qt/window_system.h"
 
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
 #include <QWidget>
-#include <QWindow>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -44,23 +43,6 @@ void SkipTaskbar(QWidget& window) {
   xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, InternAtom(connection, "_NET_WM_STATE"),
                       XCB_ATOM_ATOM, 32, static_cast<std::uint32_t>(states.size()), states.data());
   xcb_flush(connection);
-}
-
-void SetStaysOnTop(QWidget& window, bool onTop) {
-  QWindow* handle = window.windowHandle();
-  if (handle == nullptr) {
-    // Not created yet: the widget's flags are simply taken at creation.
-    window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-  } else {
-    // The widget's setWindowFlag would hide, re-create and activate a shown window; the
-    // native window changes the state in place. The widget's copy must follow.
-    handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
-    window.overrideWindowFlags(handle->flags());
-  }
-  if (!window.isVisible()) {
-    window.setAttribute(Qt::WA_ShowWithoutActivating);
-    window.show();
-  }
 }
 
 }  // namespace zorvane

@@ -6,10 +6,12 @@
 #include "run/clock.h"
 #include "run/run_control.h"
 #include "search/search_state.h"
-#include "ui/lazy_template.h"
+#include "ui/window_model.h"
 
 #include <QWidget>
+#include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -22,14 +24,16 @@ namespace zorvane {
 
 class SelectAllLineEdit;
 
-// What the window takes from outside, gathered so that new edges leave callers alone.
+// What the window takes from outside, gathered so that new edges leave callers alone. `main`
+// makes the real ones, tests pass fakes so that no box blocks them. Every pointer is required
+// and outlives the window.
 struct Form1Edges {
-  Clock* clock = nullptr;  // required; outlives the window
-  std::int32_t tableSlots = kPrimeTableSlots;
-  // The report's message boxes and editor; when null the window makes the real ones. Tests pass
-  // fakes so that no box blocks them. Both outlive the window.
+  Clock* clock = nullptr;
   ReportDialogs* dialogs = nullptr;
+  ProgressSink* progress = nullptr;
   EditorLauncher* editor = nullptr;
+  std::filesystem::path workingFolder;  // where the report goes
+  std::int32_t tableSlots = kPrimeTableSlots;
 };
 
 class Form1 final : public QWidget, public RunView {
@@ -65,21 +69,21 @@ class Form1 final : public QWidget, public RunView {
 
  private:
   void CreateControls();
+  QWidget* CreateControl(const ControlSpec& spec);
   void PlaceControls();
+  void SetTabOrder();
   void ConnectControls();
   void Form_Load();
   void Form_Unload();
-  void SetOuterSize(int widthTwips, int heightTwips);
+  void SetOuterSize(TwipsSize outer);
+  QWidget& Control(ControlId id) const;
 
   Clock& clock_;
-  std::unique_ptr<SearchState> state_;
-  // The real edges, made only when the caller passed none.
-  std::unique_ptr<ReportDialogs> ownDialogs_;
-  std::unique_ptr<EditorLauncher> ownEditor_;
   ReportDialogs& dialogs_;
+  ProgressSink& progress_;
   EditorLauncher& editor_;
-  // The one progress window, a child of this one, so it closes with the program.
-  LazyTemplate progressWindow_;
+  const std::filesystem::path workingFolder_;
+  std::unique_ptr<SearchState> state_;
 
   QLabel* Label1 = nullptr;
   QCheckBox* Check1 = nullptr;
@@ -87,6 +91,8 @@ class Form1 final : public QWidget, public RunView {
   QPushButton* Command2 = nullptr;
   SelectAllLineEdit* Text1 = nullptr;
   QTimer* Timer1 = nullptr;
+  // The same controls by their place in the model.
+  std::array<QWidget*, kForm1Controls.size()> controls_{};
 };
 
 }  // namespace zorvane

@@ -1,0 +1,19 @@
+// The window model's twips in Qt's terms: the screen's DPI and pixel sizes as QSize and QRect.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+#include "ui/window_model.h"
+
+class QWidget;
+
+namespace zorvane {
+
+// The logical DPI of the screen the widget is on, so the window grows with the desktop's scaling.
+Dpi ScreenDpi(const QWidget& widget);
+
+QSize ToPixels(TwipsSize size, Dpi dpi);
+QRect ToPixels(TwipsRect rect, Dpi dpi);
+
+}  // namespace zorvane
