@@ -108,8 +108,8 @@ check_alt_f4() {
 }
 
 start_display
-# A fresh prefix takes Wine half a minute to make; later runs reuse it.
-timeout=90 start_program
+# A fresh prefix takes Wine half a minute or more to make on a busy machine; later runs reuse it.
+timeout=120 start_program
 check_window_kind
 check_start_stop
 check_compact_mode

@@ -3,8 +3,7 @@
 
 #include <commctrl.h>
 
-#include <filesystem>
-#include <system_error>
+#include <utility>
 
 #include "report/report_command.h"
 #include "search/search_batch.h"
@@ -69,18 +68,15 @@ void RegisterForm1Class(HINSTANCE instance, WNDPROC procedure) {
   RegisterClassExW(&windowClass);
 }
 
-// The report goes where the program was started. Should that folder have gone, "." lets the
-// writer fail with a message.
-std::filesystem::path StartFolder() {
-  std::error_code error;
-  std::filesystem::path folder = std::filesystem::current_path(error);
-  return error ? std::filesystem::path(".") : folder;
-}
-
 }  // namespace
 
-Form1::Form1(HINSTANCE instance, Clock& clock)
+Form1::Form1(HINSTANCE instance, Clock& clock, ReportDialogs& dialogs, ProgressSink& progress,
+             EditorLauncher& editor, std::filesystem::path workingFolder)
     : clock_(clock),
+      dialogs_(dialogs),
+      progress_(progress),
+      editor_(editor),
+      workingFolder_(std::move(workingFolder)),
       state_(std::make_unique<SearchState>()),
       timer_(std::chrono::milliseconds(kTimer1IntervalMilliseconds)),
       label1Brush_(CreateSolidBrush(
@@ -89,8 +85,6 @@ Form1::Form1(HINSTANCE instance, Clock& clock)
   CreateWindowExW(kForm1ExStyle, kForm1Class, ToWide(kForm1Caption).c_str(), kForm1Style,
                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                   instance, this);
-  dialogs_ = std::make_unique<MessageBoxDialogs>(window_);
-  progressWindow_ = std::make_unique<LazyTemplate>(instance, window_);
   CreateControls(instance);
   PlaceControls();
   Form_Load();
@@ -253,7 +247,7 @@ void Form1::RememberFocus(WPARAM activation) {
 void Form1::Command1_Click() { zorvane::Command1_Click(*state_, *this, clock_); }
 
 void Form1::Command2_Click() {
-  zorvane::Command2_Click(*state_, *dialogs_, *progressWindow_, editor_, StartFolder());
+  zorvane::Command2_Click(*state_, dialogs_, progress_, editor_, workingFolder_);
 }
 
 void Form1::Timer1_Timer() {

@@ -5,16 +5,16 @@
 #include <windows.h>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
+#include "report/progress_sink.h"
+#include "report/report_edges.h"
 #include "run/clock.h"
 #include "run/run_control.h"
 #include "search/search_state.h"
 #include "ui/win32/dialog_font.h"
-#include "ui/win32/message_box_dialogs.h"
-#include "ui/win32/notepad_launcher.h"
-#include "ui/win32/template.h"
 #include "ui/win32/tick_timer.h"
 #include "ui/window_model.h"
 
@@ -23,8 +23,10 @@ namespace zorvane {
 class Form1 final : public RunView {
  public:
   // Creates the window and its controls and runs Form_Load: the search is reset, the window
-  // shown with the focus on Command1.
-  Form1(HINSTANCE instance, Clock& clock);
+  // shown with the focus on Command1. The edges outlive the window; the report goes into
+  // `workingFolder`.
+  Form1(HINSTANCE instance, Clock& clock, ReportDialogs& dialogs, ProgressSink& progress,
+        EditorLauncher& editor, std::filesystem::path workingFolder);
   ~Form1() override;
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
@@ -66,6 +68,10 @@ class Form1 final : public RunView {
   HWND Control(ControlId id) const { return controls_[static_cast<std::size_t>(id)]; }
 
   Clock& clock_;
+  ReportDialogs& dialogs_;
+  ProgressSink& progress_;
+  EditorLauncher& editor_;
+  const std::filesystem::path workingFolder_;
   std::unique_ptr<SearchState> state_;
   TickTimer timer_;
   HWND window_ = nullptr;
@@ -74,9 +80,6 @@ class Form1 final : public RunView {
   HBRUSH label1Brush_;
   // The control to give the focus back to when the window is activated again.
   HWND lastFocus_ = nullptr;
-  std::unique_ptr<MessageBoxDialogs> dialogs_;
-  NotepadLauncher editor_;
-  std::unique_ptr<LazyTemplate> progressWindow_;
 };
 
 }  // namespace zorvane

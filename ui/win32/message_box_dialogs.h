@@ -11,7 +11,8 @@ namespace zorvane {
 
 class MessageBoxDialogs final : public ReportDialogs {
  public:
-  explicit MessageBoxDialogs(HWND owner) : owner_(owner) {}
+  // The boxes are modal over `owner`, which they disable while they are up.
+  void SetOwner(HWND owner) { owner_ = owner; }
 
   // Yes and No, Yes the default, no icon.
   Answer Ask(std::string_view prompt, std::string_view title) override;
@@ -19,7 +20,7 @@ class MessageBoxDialogs final : public ReportDialogs {
   void ShowError(std::string_view message, std::string_view title) override;
 
  private:
-  HWND owner_;
+  HWND owner_ = nullptr;
 };
 
 }  // namespace zorvane

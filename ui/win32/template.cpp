@@ -35,14 +35,23 @@ void Outline(HDC dc, const RECT& shape, COLORREF colour) {
 
 }  // namespace
 
-Template::Template(HINSTANCE instance, HWND owner) : caption_(ToWide(kDisplayDesignCaption)) {
-  const double dpi = GetDpiForWindow(owner);
+void Template::CreateHidden() {
+  const double dpi = GetDpiForWindow(owner_);
   dpi_ = {dpi, dpi};
   displayFont_.Create(kDisplayPointSize, static_cast<UINT>(dpi));
-  RegisterTemplateClass(instance, WindowProc);
+  caption_ = ToWide(kDisplayDesignCaption);
+  RegisterTemplateClass(instance_, WindowProc);
   const PixelSize size = TwipsToPixels(kTemplateClient, dpi_);
-  CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kTemplateClass, L"", WS_POPUP, 0, 0,
-                  size.width, size.height, owner, nullptr, instance, this);
+  // Made just before its first show, so it is placed once: in the middle of the main window's
+  // screen.
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& screen = monitor.rcMonitor;
+  CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kTemplateClass, L"", WS_POPUP,
+                  screen.left + (screen.right - screen.left - size.width) / 2,
+                  screen.top + (screen.bottom - screen.top - size.height) / 2, size.width,
+                  size.height, owner_, nullptr, instance_, this);
 }
 
 Template::~Template() {
@@ -51,7 +60,7 @@ Template::~Template() {
 
 void Template::Progress(std::int16_t Percent) {
   if (ProgressHides(Percent)) {
-    ShowWindow(window_, SW_HIDE);
+    if (window_ != nullptr) ShowWindow(window_, SW_HIDE);
     return;
   }
   ShowWithoutActivating();
@@ -63,7 +72,7 @@ void Template::Progress(std::int16_t Percent) {
 
 void Template::Msg(std::string_view Message, bool Reset) {
   if (Reset) {
-    ShowWindow(window_, SW_HIDE);
+    if (window_ != nullptr) ShowWindow(window_, SW_HIDE);
     barVisible_ = true;
     return;
   }
@@ -76,29 +85,13 @@ void Template::Msg(std::string_view Message, bool Reset) {
 }
 
 void Template::ShowWithoutActivating() {
-  if (IsWindowVisible(window_)) return;
-  if (!everShown_) {
-    everShown_ = true;
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    GetMonitorInfoW(MonitorFromWindow(GetWindow(window_, GW_OWNER), MONITOR_DEFAULTTONEAREST),
-                    &monitor);
-    RECT own{};
-    GetWindowRect(window_, &own);
-    const int width = own.right - own.left;
-    const int height = own.bottom - own.top;
-    const RECT& screen = monitor.rcMonitor;
-    SetWindowPos(window_, nullptr, screen.left + (screen.right - screen.left - width) / 2,
-                 screen.top + (screen.bottom - screen.top - height) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  if (window_ == nullptr) CreateHidden();
   ShowWindow(window_, SW_SHOWNOACTIVATE);
 }
 
 void Template::PlaceDisplay() {
   const SIZE pixels = displayFont_.Measure(window_, caption_);
-  displayPlace_ =
-      DisplayPlace(pixels.cx * kTwipsPerInch / dpi_.x, pixels.cy * kTwipsPerInch / dpi_.y);
+  displayPlace_ = DisplayPlace(PixelsToTwips(pixels.cx, dpi_.x), PixelsToTwips(pixels.cy, dpi_.y));
 }
 
 void Template::RepaintNow() {
@@ -160,11 +153,6 @@ LRESULT CALLBACK Template::WindowProc(HWND window, UINT message, WPARAM wParam, 
       break;
   }
   return DefWindowProcW(window, message, wParam, lParam);
-}
-
-Template& LazyTemplate::Get() {
-  if (!window_) window_ = std::make_unique<Template>(instance_, owner_);
-  return *window_;
 }
 
 }  // namespace zorvane

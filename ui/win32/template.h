@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,8 +16,8 @@ namespace zorvane {
 
 class Template final : public ProgressSink {
  public:
-  // Created hidden; `owner` (the main window) keeps it above itself and destroys it with itself.
-  Template(HINSTANCE instance, HWND owner);
+  // The window is made hidden on the first call that shows it.
+  explicit Template(HINSTANCE instance) : instance_(instance) {}
   ~Template() override;
   Template(const Template&) = delete;
   Template& operator=(const Template&) = delete;
@@ -28,15 +27,23 @@ class Template final : public ProgressSink {
   // Shows `Message` in place of the bar; with `Reset`, hides the window and brings the bar back.
   void Msg(std::string_view Message, bool Reset);
 
+  // The main window, which keeps this one above itself and destroys it with itself. Set before
+  // the first Progress.
+  void SetOwner(HWND owner) { owner_ = owner; }
+
+  // Null until the window has been made.
   HWND Handle() const { return window_; }
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void CreateHidden();
   void Paint(HDC dc) const;
   void ShowWithoutActivating();
   void PlaceDisplay();
   void RepaintNow();
 
+  HINSTANCE instance_;
+  HWND owner_ = nullptr;
   HWND window_ = nullptr;
   Dpi dpi_;
   DialogFont displayFont_;
@@ -44,21 +51,6 @@ class Template final : public ProgressSink {
   std::wstring caption_;
   TwipsPoint displayPlace_ = kDisplayDesignPlace;
   bool barVisible_ = true;
-  bool everShown_ = false;
-};
-
-// The one progress window, created the first time the report command reports progress.
-class LazyTemplate final : public ProgressSink {
- public:
-  LazyTemplate(HINSTANCE instance, HWND owner) : instance_(instance), owner_(owner) {}
-
-  void Progress(std::int16_t Percent) override { Get().Progress(Percent); }
-  Template& Get();
-
- private:
-  HINSTANCE instance_;
-  HWND owner_;
-  std::unique_ptr<Template> window_;
 };
 
 }  // namespace zorvane
