@@ -45,8 +45,13 @@ activate_main() {
   wait_for "the main window to be active" active_is_main
 }
 
+shows_red() {
+  region "$1" && [ "$(convert "$work/region.png" -fill black +opaque red -format '%[fx:maxima.r]' info:)" = 1 ]
+}
+
 check_window_kind() {
   xprop -id "$wid" WM_NAME | grep -q '"Zorvane 4"' || fail "caption is not Zorvane 4"
+  shows_red "$W_LABEL" || fail "Label1 is not red"
   has_state SKIP_TASKBAR || fail "the window has a taskbar button"
   [ "$(x_size)" = "$FULL_X_SIZE" ] ||
     fail "the window is $(x_size), not 3015 x 1470 twips inside Wine's frame"
@@ -100,6 +105,14 @@ check_report() {
     "$TABLE_PRIMES"
 }
 
+check_escape_keeps_window() {
+  activate_main
+  xdotool key Escape
+  # A window closed by Escape would be gone, and the program ended, well within this.
+  sleep 0.5
+  [ ! -s "$work/exit" ] && find_window || fail "Escape closed the window"
+}
+
 check_alt_f4() {
   activate_main
   xdotool key alt+F4
@@ -114,5 +127,6 @@ check_window_kind
 check_start_stop
 check_compact_mode
 check_report
+check_escape_keeps_window
 check_alt_f4
 echo "Windows end-to-end: all checks passed"

@@ -291,7 +291,11 @@ void Form1::SetCommand2Visible(bool visible) {
 void Form1::SetTimerEnabled(bool enabled) { timer_.SetEnabled(enabled); }
 
 void Form1::SetCommand1Enabled(bool enabled) {
-  EnableWindow(Control(ControlId::Command1), enabled ? TRUE : FALSE);
+  const HWND command1 = Control(ControlId::Command1);
+  // A disabled control drops the focus, and a window without a focused control takes no Tab or
+  // Enter: the focus moves on to the next control first.
+  if (!enabled && GetFocus() == command1) SetFocus(GetNextDlgTabItem(window_, command1, FALSE));
+  EnableWindow(command1, enabled ? TRUE : FALSE);
 }
 
 void Form1::SetLabel1Caption(std::string_view caption) {
