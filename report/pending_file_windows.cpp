@@ -6,7 +6,7 @@
 #include <string>
 
 #include "report/pending_file.h"
-#include "run/windows_text.h"
+#include "run/wide_text.h"
 
 namespace zorvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "run/time_of_day.h"
-#include "run/windows_text.h"
+#include "run/wide_text.h"
 
 namespace zorvane {
 

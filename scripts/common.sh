@@ -15,9 +15,10 @@ ZORVANE_TEST_PACKAGES+=(locales)
 ZORVANE_TEST_PACKAGES+=(xvfb xauth openbox xdotool x11-utils imagemagick)
 # The report's end-to-end test checks Primes.txt against a sieve of its own, in Python.
 ZORVANE_TEST_PACKAGES+=(python3)
-# The Windows program: the cross compiler, Wine for its tests, icoutils for its icon; Wine's
-# fonts and the X tools above for its end-to-end run.
-ZORVANE_WINDOWS_PACKAGES=(mingw-w64 wine wine64 fonts-wine icoutils)
+# The Windows build: the mingw-w64 cross compiler (posix thread model) and 64-bit Wine to run
+# its tests; icoutils makes the program's icon. GoogleTest is built from the googletest sources.
+ZORVANE_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine icoutils googletest
+  locales)
 # The quality gates: format and lint checks, fuzzing, desktop-file validation and the .deb
 # (dpkg-dev and file let CPack scan the program for its run-time libraries).
 ZORVANE_GATE_PACKAGES=(clang clang-format clang-tidy libclang-rt-14-dev appstream

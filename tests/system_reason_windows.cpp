@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "run/windows_text.h"
+#include "run/wide_text.h"
 #include "tests/system_reason.h"
 
 namespace zorvane::testing {

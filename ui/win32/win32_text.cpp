@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "run/windows_text.h"
+#include "run/wide_text.h"
 
 namespace zorvane {
 

@@ -1,5 +1,5 @@
 // Windows only: WideCharToMultiByte in the two code pages the program needs.
-#include "run/windows_text.h"
+#include "run/wide_text.h"
 
 #include <windows.h>
 
