@@ -34,6 +34,11 @@ const ControlSpec& Form1Control(ControlId id) {
 }
 
 std::array<ControlId, 4> Form1TabOrder() {
+  static_assert(std::count_if(kForm1Controls.begin(), kForm1Controls.end(),
+                              [](const ControlSpec& control) {
+                                return control.kind != ControlKind::Label;
+                              }) == 4,
+                "the tab order holds every control that takes the focus");
   std::array<ControlSpec, 4> focusable{};
   std::copy_if(kForm1Controls.begin(), kForm1Controls.end(), focusable.begin(),
                [](const ControlSpec& control) { return control.kind != ControlKind::Label; });

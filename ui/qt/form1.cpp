@@ -89,8 +89,7 @@ QWidget* Form1::CreateControl(const ControlSpec& spec) {
     case ControlId::Label1: {
       Label1 = new QLabel(caption, this);
       QPalette background = Label1->palette();
-      background.setColor(QPalette::Window, QColor(kLabel1Background.red, kLabel1Background.green,
-                                                   kLabel1Background.blue));
+      background.setColor(QPalette::Window, ToQColor(kLabel1Background));
       Label1->setPalette(background);
       Label1->setAutoFillBackground(true);
       return Label1;

@@ -113,7 +113,7 @@ void Template::paintEvent(QPaintEvent* /*event*/) {
   }
   const QRect front = ToPixels(kBackRect.left, kBackRect.top, frontWidth_, kBackRect.height);
   if (frontVisible_ && front.width() > 0) {
-    painter.fillRect(front, QColor(kFrontFill.red, kFrontFill.green, kFrontFill.blue));
+    painter.fillRect(front, ToQColor(kFrontFill));
     outline(front, Qt::black);
   }
 }

@@ -1,6 +1,7 @@
-// The window model's twips in Qt's terms: the screen's DPI and pixel sizes as QSize and QRect.
+// The window model in Qt's terms: the screen's DPI, pixel sizes as QSize and QRect, colours.
 #pragma once
 
+#include <QColor>
 #include <QRect>
 #include <QSize>
 
@@ -15,5 +16,7 @@ Dpi ScreenDpi(const QWidget& widget);
 
 QSize ToPixels(TwipsSize size, Dpi dpi);
 QRect ToPixels(TwipsRect rect, Dpi dpi);
+
+inline QColor ToQColor(Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
 
 }  // namespace zorvane
