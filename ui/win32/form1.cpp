@@ -239,9 +239,10 @@ void Form1::RememberFocus(WPARAM activation) {
     if (focus != nullptr && IsChild(window_, focus)) lastFocus_ = focus;
     return;
   }
-  if (lastFocus_ != nullptr && IsWindowVisible(lastFocus_) && IsWindowEnabled(lastFocus_)) {
-    SetFocus(lastFocus_);
-  }
+  const bool usable =
+      lastFocus_ != nullptr && IsWindowVisible(lastFocus_) && IsWindowEnabled(lastFocus_);
+  // A control hidden or disabled meanwhile (Report after Resume) hands on to the first one.
+  SetFocus(usable ? lastFocus_ : GetNextDlgTabItem(window_, nullptr, FALSE));
 }
 
 void Form1::Command1_Click() { zorvane::Command1_Click(*state_, *this, clock_); }
