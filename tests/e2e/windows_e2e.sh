@@ -19,9 +19,9 @@ readonly BATCH=77 TICKS=3 TABLE_PRIMES=10000001
 # title bar at 96 dpi. The X window is the client area (201 x 98 px) and that frame.
 readonly FRAME_LEFT=3 FRAME_TOP=19 FULL_X_SIZE="207 120"
 # Controls in X window coordinates: captures of Label1, Command1 and Command2, and the points
-# clicked on Check1's box and on Command2.
+# clicked on Check1's box and in Text1.
 readonly W_LABEL=86x13+11+27 W_COMMAND1=57x33+11+51 W_COMMAND2=57x33+75+51
-readonly CHECK1_AT="105 35" COMMAND2_AT="103 67" TEXT1_AT="103 100"
+readonly CHECK1_AT="105 35" TEXT1_AT="103 100"
 
 # Notepad and the Wine server end with the test; the prefix stays for the next run.
 end_wine() {
@@ -95,7 +95,10 @@ check_compact_mode() {
 }
 
 check_report() {
-  click_at "$COMMAND2_AT"
+  # The last click left the focus on Check1: Tab goes round to Command1, then to Command2, and
+  # Enter clicks the focused Report rather than the default button.
+  activate_main
+  xdotool key Tab Tab Return
   answer_yes "Zorvane 4.0"
   capture_progress_window
   answer_yes "View Report?"
