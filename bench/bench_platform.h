@@ -1,7 +1,10 @@
-// What the report benchmark asks of the system: flushing written data and peak memory.
+// What the benchmarks ask of the system: CPU time, flushing written data and peak memory.
 #pragma once
 
 namespace zorvane::bench {
+
+// Processor time this process has used, user and system, in seconds.
+double ProcessCpuSeconds();
 
 // Starts a timing with no dirty pages pending, where the system offers that.
 void FlushWrittenFiles();

@@ -1,12 +1,15 @@
-// POSIX (Linux): sync, and the peak from /proc, which clear_refs resets.
+// POSIX (Linux): clock, sync, and the peak from /proc, which clear_refs resets.
 #include <unistd.h>
 
+#include <ctime>
 #include <fstream>
 #include <string>
 
 #include "bench/bench_platform.h"
 
 namespace zorvane::bench {
+
+double ProcessCpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 void FlushWrittenFiles() { ::sync(); }
 

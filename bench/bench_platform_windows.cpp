@@ -1,5 +1,6 @@
-// Windows: the peak working set; there is no system-wide flush for an ordinary program, and
-// the peak cannot be reset, so it includes the table's filling.
+// Windows: GetProcessTimes (the C library's clock() counts wall time there), the peak working set;
+// there is no system-wide flush for an ordinary program, and the peak cannot be reset, so it
+// includes the table's filling.
 #include <windows.h>
 // psapi.h needs windows.h first.
 #include <psapi.h>
@@ -7,6 +8,15 @@
 #include "bench/bench_platform.h"
 
 namespace zorvane::bench {
+
+double ProcessCpuSeconds() {
+  FILETIME created{}, exited{}, kernel{}, user{};
+  if (::GetProcessTimes(::GetCurrentProcess(), &created, &exited, &kernel, &user) == 0) return -1;
+  const auto ticks = [](const FILETIME& time) {
+    return (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+  };
+  return static_cast<double>(ticks(kernel) + ticks(user)) * 1e-7;  // 100 ns ticks
+}
 
 void FlushWrittenFiles() {}
 

@@ -3,13 +3,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <ctime>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "bench/bench_platform.h"
 #include "search/fast_search.h"
 #include "search/search_batch.h"
 #include "tests/literal_search.h"
@@ -55,7 +55,7 @@ FillResult Fill(const BatchFunction& batch) {
   const std::int32_t endBatchesFrom = state.Capacity() - kEndBatches * kBatch;
   FillResult result;
   std::vector<double> endBatchMs;
-  const std::clock_t cpuStart = std::clock();
+  const double cpuStart = bench::ProcessCpuSeconds();
   const Clock::time_point start = Clock::now();
   while (!state.TableFull()) {
     const bool nearEnd = state.PrimeCount >= endBatchesFrom;
@@ -71,7 +71,7 @@ FillResult Fill(const BatchFunction& batch) {
     }
   }
   result.wholeSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-  result.wholeCpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  result.wholeCpuSeconds = bench::ProcessCpuSeconds() - cpuStart;
   result.checksum = Checksum(state.PrimeTable);
   std::sort(endBatchMs.begin(), endBatchMs.end());
   result.longestEndBatchMs = endBatchMs.back();

@@ -93,8 +93,13 @@ Outcome PendingFile::Platform::Create() {
   const DWORD old = ::GetFileAttributesW(target.c_str());
   if (old != INVALID_FILE_ATTRIBUTES) {
     // A report the user made read-only stays as it is, as a plain write would fail.
-    if ((old & FILE_ATTRIBUTE_READONLY) != 0) return Failure("write", ERROR_ACCESS_DENIED);
-    attributes = old;
+    if ((old & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == FILE_ATTRIBUTE_READONLY) {
+      return Failure("write", ERROR_ACCESS_DENIED);
+    }
+    // What a user sets on a report; a folder's or a link's own flags do not pass to a file.
+    const DWORD kept = old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                              FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+    if (kept != 0) attributes = kept;
   }
   for (unsigned attempt = 0;; ++attempt) {
     temporary = TemporaryName(target, attempt);
