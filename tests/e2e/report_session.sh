@@ -1,6 +1,7 @@
 # Sourced by the end-to-end tests of the Report button, after x_session.sh: the label's ticks,
 # the message boxes answered from the keyboard and the progress window caught on screen.
 # shellcheck shell=bash
+# shellcheck disable=SC2154 # $work, $wid and the helpers come from x_session.sh
 
 # The progress window's client area, 5055 x 615 twips.
 readonly PROGRESS_SIZE="337 41"

@@ -17,9 +17,9 @@ readonly WINE_STATE="$2"
 readonly BATCH=77 TICKS=3 TABLE_PRIMES=10000001
 # Wine draws the tool window's frame itself, inside the X window: 3 px borders and a 16 px
 # title bar at 96 dpi. The X window is the client area (201 x 98 px) and that frame.
-readonly FRAME_LEFT=3 FRAME_TOP=19 FULL_X_SIZE="207 120"
-# Controls in X window coordinates: captures of Label1, Command1 and Command2, and the points
-# clicked on Check1's box and in Text1.
+readonly FULL_X_SIZE="207 120"
+# Controls in X window coordinates, the client's plus (3, 19) for the frame: captures of Label1,
+# Command1 and Command2, and the points clicked on Check1's box and in Text1.
 readonly W_LABEL=86x13+11+27 W_COMMAND1=57x33+11+51 W_COMMAND2=57x33+75+51
 readonly CHECK1_AT="105 35" TEXT1_AT="103 100"
 
@@ -113,7 +113,7 @@ check_escape_keeps_window() {
   xdotool key Escape
   # A window closed by Escape would be gone, and the program ended, well within this.
   sleep 0.5
-  [ ! -s "$work/exit" ] && find_window || fail "Escape closed the window"
+  if [ -s "$work/exit" ] || ! find_window; then fail "Escape closed the window"; fi
 }
 
 check_alt_f4() {
