@@ -69,12 +69,24 @@ check_start_stop() {
   xdotool key Return
   wait_for "the label to show a prime after Enter" differs_from "$W_LABEL" "$label0"
   wait_for_ticks "$W_LABEL"
+  check_ticks_while_dragged
   command1="$(signature "$W_COMMAND1")"
   [ "$command1" != "$command0" ] || fail "Enter left the Start caption"
   [ "$(colours "$W_COMMAND2")" -eq 1 ] || fail "Report shows while running"
   xdotool key Return
   wait_for "Report to show after the second Enter" shows_report "$W_COMMAND2"
   [ "$(signature "$W_COMMAND1")" != "$command1" ] || fail "the second Enter left the Stop caption"
+}
+
+# The title bar held and moved: the system's own loop runs until the button is let go, and the
+# search must go on meanwhile.
+check_ticks_while_dragged() {
+  local label
+  xdotool mousemove --window "$wid" 60 8 mousedown 1
+  xdotool mousemove --window "$wid" 80 20
+  label="$(signature "$W_LABEL")"
+  wait_for "the label to change while the window is dragged" differs_from "$W_LABEL" "$label"
+  xdotool mouseup 1
 }
 
 check_compact_mode() {

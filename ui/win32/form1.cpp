@@ -19,6 +19,9 @@ constexpr DWORD kForm1ExStyle = WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT;
 // The twips layout was drawn for the 8-point dialog font.
 constexpr int kForm1PointSize = 8;
 constexpr int kIconId = 1;
+// While the window is dragged the system runs a loop of its own, which never looks at Timer1;
+// a plain window timer carries the ticks meanwhile, at the 10 ms it can do.
+constexpr UINT_PTR kDragTickTimer = 1;
 
 int ControlWindowId(ControlId id) { return 100 + static_cast<int>(id); }
 
@@ -199,6 +202,15 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                    SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
+    case WM_ENTERSIZEMOVE:
+      SetTimer(window_, kDragTickTimer, USER_TIMER_MINIMUM, nullptr);
+      return 0;
+    case WM_EXITSIZEMOVE:
+      KillTimer(window_, kDragTickTimer);
+      return 0;
+    case WM_TIMER:
+      if (wParam == kDragTickTimer && timer_.TakeDueTick(false)) Timer1_Timer();
+      return 0;
     case WM_CLOSE:
       // Form_Unload: the window goes, the progress window it owns with it, and the loop ends.
       timer_.SetEnabled(false);
