@@ -23,7 +23,9 @@ readonly FULL_X_SIZE="207 120"
 readonly W_LABEL=86x13+11+27 W_COMMAND1=57x33+11+51 W_COMMAND2=57x33+75+51
 readonly CHECK1_AT="105 35" TEXT1_AT="103 100"
 
-# Notepad and the Wine server end with the test; the prefix stays for the next run.
+# Notepad and the Wine server end with the test; the prefix stays for the next run. A server
+# left from an earlier run (wine-run's keeper may start one late) still knows its dead display,
+# so it is ended before the start as well.
 end_wine() {
   WINEPREFIX="$WINE_STATE/prefix" wineserver -k >/dev/null 2>&1 || true
   WINEPREFIX="$WINE_STATE/prefix" wineserver -w >/dev/null 2>&1 || true
@@ -135,6 +137,7 @@ check_alt_f4() {
   [ "$(cat "$work/exit")" = 0 ] || fail "exit code $(cat "$work/exit") after Alt+F4"
 }
 
+end_wine
 start_display
 # A fresh prefix takes Wine half a minute or more to make on a busy machine; later runs reuse it.
 timeout=120 start_program
