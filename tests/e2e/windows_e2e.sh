@@ -24,8 +24,8 @@ readonly W_LABEL=86x13+11+27 W_COMMAND1=57x33+11+51 W_COMMAND2=57x33+75+51
 readonly CHECK1_AT="105 35" TEXT1_AT="103 100"
 
 # Notepad and the Wine server end with the test; the prefix stays for the next run. A server
-# left from an earlier run (wine-run's keeper may start one late) still knows its dead display,
-# so it is ended before the start as well.
+# left from an earlier run (wine-run's keeper may start one late) keeps a desktop on a display
+# that is gone, so it is ended before the start as well.
 end_wine() {
   WINEPREFIX="$WINE_STATE/prefix" wineserver -k >/dev/null 2>&1 || true
   WINEPREFIX="$WINE_STATE/prefix" wineserver -w >/dev/null 2>&1 || true
