@@ -1,4 +1,5 @@
-// POSIX: a hidden temporary made with mkostemp beside the target, checked writes, rename.
+// POSIX (Linux): an unnamed O_TMPFILE file in the folder of the file it replaces, named with
+// linkat and renamed over it only when complete, so a killed writer leaves nothing behind.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,20 +7,14 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
-#include <vector>
 
+#include "report/free_space_posix.h"
+#include "report/link_target_posix.h"
+#include "report/partial_names_posix.h"
 #include "report/pending_file.h"
 
 namespace zorvane {
 namespace {
-
-// The mode a plain open(O_CREAT, 0666) would give, instead of mkstemp's private 0600.
-// Reading the umask means setting it; the program writes reports from one thread only.
-mode_t FreshFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
 
 // Writes every byte, resuming after partial writes and interrupted calls.
 // Returns 0 or the errno of the failure.
@@ -41,60 +36,183 @@ int WriteAll(int descriptor, const char* data, std::size_t size) {
   return 0;
 }
 
-// A hidden name beside the target, so the final rename stays within one file system.
-std::filesystem::path TemporaryPattern(const std::filesystem::path& target) {
-  std::string name = ".";
-  name.append(target.filename().string()).append(".XXXXXX");
-  return target.parent_path() / name;
+std::string DescriptorPath(int descriptor) { return "/proc/self/fd/" + std::to_string(descriptor); }
+
+// An unnamed file in `folder` that linkat can name later through /proc, or -1 with errno.
+// Without /proc the name could never be given, so that counts as no support.
+int CreateUnnamed(const std::filesystem::path& folder) {
+  const int descriptor = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (descriptor >= 0 && ::access(DescriptorPath(descriptor).c_str(), F_OK) != 0) {
+    ::close(descriptor);
+    errno = EOPNOTSUPP;
+    return -1;
+  }
+  return descriptor;
+}
+
+// The errors with which a file system (or an older kernel) says it has no O_TMPFILE.
+bool LacksUnnamedFiles(int error) {
+  return error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOSYS;
+}
+
+// The folder as the user knows it. A relative folder is named from the working folder, which
+// /proc still names after it has been removed.
+std::filesystem::path FolderShownName(const std::filesystem::path& folder) {
+  std::filesystem::path shown = folder;
+  std::string working(4096, '\0');
+  const ssize_t length = ::readlink("/proc/self/cwd", working.data(), working.size());
+  if (folder.is_relative() && length > 0) {
+    working.resize(static_cast<std::size_t>(length));
+    constexpr std::string_view kDeleted = " (deleted)";
+    if (working.ends_with(kDeleted)) working.resize(working.size() - kDeleted.size());
+    shown = std::filesystem::path(working) / folder;
+  }
+  shown = shown.lexically_normal();
+  // "/work/." normalises to "/work/"; the folder is named without the trailing slash.
+  return shown.has_filename() || !shown.has_relative_path() ? shown : shown.parent_path();
+}
+
+// A working folder removed while the program runs is still there for it, with no links left;
+// creating a file in it fails with a reason (EPERM for O_TMPFILE) that would mislead the user.
+bool FolderWasRemoved(const std::filesystem::path& folder) {
+  struct stat status {};
+  return ::stat(folder.c_str(), &status) == 0 && status.st_nlink == 0;
+}
+
+// "222 MB": whole decimal units, rounded up so that freeing that much is enough.
+std::string RoomText(std::uint64_t bytes) {
+  constexpr const char* kUnits[] = {"bytes", "kB", "MB", "GB", "TB"};
+  std::size_t unit = 0;
+  while (bytes >= 1000 && unit + 1 < std::size(kUnits)) {
+    bytes = (bytes + 999) / 1000;
+    ++unit;
+  }
+  return std::to_string(bytes) + " " + kUnits[unit];
 }
 
 }  // namespace
 
 struct PendingFile::Platform {
-  std::filesystem::path target;
   std::filesystem::path shownName;  // the target as messages name it
-  std::filesystem::path temporary;
+  std::filesystem::path file;       // the file replaced: the target, or the end of its links
+  std::filesystem::path named;      // the unfinished file's name, while it has one
   int descriptor = -1;
+  bool replacesOldFile = false;
+  std::uint64_t neededBytes = 0;
   bool published = false;
 
   Outcome Failure(std::string_view action, int error) const {
-    return Outcome::Failure(FileFailureText(action, shownName, std::strerror(error)));
+    std::string reason = std::strerror(error);
+    if (error == ENOSPC && neededBytes > 0) {
+      reason += " (the new report needs " + RoomText(neededBytes) +
+                (replacesOldFile ? " beside the old one)" : ")");
+    }
+    return Outcome::Failure(FileFailureText(action, shownName, reason));
   }
+  std::filesystem::path Folder() const { return file.has_parent_path() ? file.parent_path() : "."; }
+  Outcome Create();
+  Outcome TakeOldAttributes(const struct stat& old) const;
+  Outcome GiveName();
   void CloseAndRemove() {
     if (descriptor >= 0) {
       ::close(descriptor);
       descriptor = -1;
     }
-    if (!temporary.empty()) {
-      ::unlink(temporary.c_str());
-      temporary.clear();
+    if (!named.empty()) {
+      ::unlink(named.c_str());
+      named.clear();
     }
   }
 };
 
+Outcome PendingFile::Platform::Create() {
+  const std::filesystem::path folder = Folder();
+  const std::string fileName = file.filename().string();
+  RemoveStalePartials(folder, fileName);
+  descriptor = CreateUnnamed(folder);
+  if (descriptor < 0 && LacksUnnamedFiles(errno)) {
+    descriptor = CreateNamedPartial(folder, fileName, named);
+  }
+  if (descriptor >= 0) return {};
+  if (errno == ENOENT || FolderWasRemoved(folder)) {
+    const std::string action = "create " + fileName + " in";
+    return Outcome::Failure(
+        FileFailureText(action, FolderShownName(folder), std::strerror(ENOENT)));
+  }
+  return Failure("create", errno);
+}
+
+// The old file's permission bits, and its group where this process may give it.
+Outcome PendingFile::Platform::TakeOldAttributes(const struct stat& old) const {
+  if (::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid) != 0 && errno != EPERM) {
+    return Failure("create", errno);
+  }
+  if (::fchmod(descriptor, old.st_mode & 0777) != 0) return Failure("create", errno);
+  return {};
+}
+
+// Names the complete file beside its target, then renames it over the target: linkat cannot
+// replace an existing name.
+Outcome PendingFile::Platform::GiveName() {
+  if (named.empty()) {
+    const std::string source = DescriptorPath(descriptor);
+    const int error = WithFreePartialName(Folder(), file.filename().string(), ::getpid(),
+                                          PartialKind::Link, named, [&source](const auto& path) {
+                                            return ::linkat(AT_FDCWD, source.c_str(), AT_FDCWD,
+                                                            path.c_str(), AT_SYMLINK_FOLLOW) == 0
+                                                       ? 0
+                                                       : errno;
+                                          });
+    if (error != 0) return Failure("replace", error);
+  }
+  // fsync is left out on purpose: the rename already keeps the old report until the new
+  // one is complete, and ext4 orders a replacing rename after the data by default.
+  const int closing = ::close(descriptor);
+  descriptor = -1;
+  if (closing != 0) return Failure("write", errno);
+  if (::rename(named.c_str(), file.c_str()) != 0) return Failure("replace", errno);
+  named.clear();
+  return {};
+}
+
 PendingFile::PendingFile(const std::filesystem::path& target)
     : platform_(std::make_unique<Platform>()) {
-  platform_->target = target;
-  platform_->shownName = target.lexically_normal();
-  const std::string pattern = TemporaryPattern(target).string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  platform_->descriptor = ::mkostemp(name.data(), O_CLOEXEC);
-  if (platform_->descriptor < 0) {
-    status_ = platform_->Failure("create", errno);
+  Platform& platform = *platform_;
+  platform.shownName = target.lexically_normal();
+  if (const int error = FollowLinks(target, platform.file); error != 0) {
+    status_ = platform.Failure("create", error);
     return;
   }
-  platform_->temporary = name.data();
-  if (::fchmod(platform_->descriptor, FreshFileMode()) != 0) {
-    status_ = platform_->Failure("create", errno);
+  struct stat old {};
+  platform.replacesOldFile = ::stat(platform.file.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  // Refuse what a plain open for writing would refuse (root passes, as it would there).
+  if (platform.replacesOldFile &&
+      ::faccessat(AT_FDCWD, platform.file.c_str(), W_OK, AT_EACCESS) != 0) {
+    status_ = platform.Failure("write", errno);
+    return;
   }
+  status_ = platform.Create();
+  if (status_.Ok && platform.replacesOldFile) status_ = platform.TakeOldAttributes(old);
 }
 
 PendingFile::~PendingFile() {
   if (!platform_->published) platform_->CloseAndRemove();
 }
 
-void PendingFile::Reserve(std::uint64_t /*bytes*/) {}
+void PendingFile::Reserve(std::uint64_t bytes) {
+  platform_->neededBytes = bytes;
+  if (!status_.Ok || bytes == 0) return;
+  // KEEP_SIZE claims the blocks without giving the file a length its writes would not.
+  int error =
+      ::fallocate(platform_->descriptor, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes)) == 0
+          ? 0
+          : errno;
+  if (error == EOPNOTSUPP || error == ENOSYS) {
+    error = FreeSpaceShortfall(platform_->descriptor, bytes);
+  }
+  // Other reasons (a file size limit, say) come back from the writes themselves.
+  if (error == ENOSPC) status_ = platform_->Failure("write", ENOSPC);
+}
 
 void PendingFile::Write(const char* data, std::size_t size) {
   if (!status_.Ok) return;
@@ -104,21 +222,12 @@ void PendingFile::Write(const char* data, std::size_t size) {
 }
 
 Outcome PendingFile::Publish() {
+  if (status_.Ok) status_ = platform_->GiveName();
   if (status_.Ok) {
-    // fsync is left out on purpose: the rename already keeps the old report until the new
-    // one is complete, and ext4 orders a replacing rename after the data by default.
-    const int descriptor = platform_->descriptor;
-    platform_->descriptor = -1;
-    if (::close(descriptor) != 0) {
-      status_ = platform_->Failure("write", errno);
-    } else if (::rename(platform_->temporary.c_str(), platform_->target.c_str()) != 0) {
-      status_ = platform_->Failure("replace", errno);
-    } else {
-      platform_->published = true;
-      return status_;
-    }
+    platform_->published = true;
+  } else {
+    platform_->CloseAndRemove();
   }
-  platform_->CloseAndRemove();
   return status_;
 }
 

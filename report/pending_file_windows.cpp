@@ -6,6 +6,7 @@
 #include <string>
 
 #include "report/pending_file.h"
+#include "report/room_text.h"
 #include "run/wide_text.h"
 
 namespace zorvane {
@@ -59,6 +60,15 @@ std::filesystem::path TemporaryName(const std::filesystem::path& target, unsigne
   return target.parent_path() / name;
 }
 
+// The folder as the user knows it: absolute, without a trailing separator.
+std::filesystem::path FolderShownName(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::path shown = std::filesystem::absolute(folder, error);
+  if (error) shown = folder;
+  shown = shown.lexically_normal();
+  return shown.has_filename() || !shown.has_relative_path() ? shown : shown.parent_path();
+}
+
 bool SetDeleteOnClose(HANDLE file, bool remove) {
   FILE_DISPOSITION_INFO disposition{};
   disposition.DeleteFile = remove ? TRUE : FALSE;
@@ -107,6 +117,13 @@ Outcome PendingFile::Platform::Create() {
                          FILE_ATTRIBUTE_HIDDEN, nullptr);
     if (file != INVALID_HANDLE_VALUE) break;
     const DWORD error = ::GetLastError();
+    if (error == ERROR_PATH_NOT_FOUND || error == ERROR_FILE_NOT_FOUND) {
+      temporary.clear();
+      const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+      const std::string action = "create " + target.filename().string() + " in";
+      return Outcome::Failure(
+          FileFailureText(action, FolderShownName(folder), SystemReason(ERROR_PATH_NOT_FOUND)));
+    }
     if (error != ERROR_FILE_EXISTS || attempt == 16) {
       temporary.clear();
       return Failure("create", error);
@@ -144,11 +161,12 @@ void PendingFile::Reserve(std::uint64_t bytes) {
       available.QuadPart >= bytes) {
     return;  // without an answer, the writes themselves will tell
   }
-  const std::uint64_t megabytes = (bytes + 999'999) / 1'000'000;
-  status_ =
-      Outcome::Failure(FileFailureText("write", platform_->shownName,
-                                       SystemReason(ERROR_DISK_FULL) + " The new report needs " +
-                                           std::to_string(megabytes) + " MB beside the old one."));
+  const bool replacesOldFile =
+      ::GetFileAttributesW(platform_->target.c_str()) != INVALID_FILE_ATTRIBUTES;
+  status_ = Outcome::Failure(FileFailureText("write", platform_->shownName,
+                                             SystemReason(ERROR_DISK_FULL) +
+                                                 " (the new report needs " + RoomText(bytes) +
+                                                 (replacesOldFile ? " beside the old one)" : ")")));
 }
 
 void PendingFile::Write(const char* data, std::size_t size) {

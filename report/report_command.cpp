@@ -11,8 +11,12 @@ namespace zorvane {
 namespace {
 
 // The launch failed: say so, naming the file, so the user can open it by hand.
-std::string LaunchFailureText(const std::filesystem::path& file, const std::string& reason) {
-  return "Could not open " + file.string() + " in a text editor: " + reason;
+std::string LaunchFailureText(const std::filesystem::path& file, std::string_view reason) {
+  const std::u8string name = file.u8string();
+  std::string text = "Could not open ";
+  text.append(reinterpret_cast<const char*>(name.data()), name.size());
+  text.append(" in a text editor: ").append(reason);
+  return text;
 }
 
 }  // namespace
@@ -44,7 +48,10 @@ void Command2_Click(SearchState& state, ReportDialogs& dialogs, ProgressSink& pr
 
   if (dialogs.Ask(kViewQuestion, kViewTitle) == Answer::No) return;
   const std::filesystem::path file = ReportPath(folder);
-  const Outcome launched = editor.Launch(file);
+  // The dialogs outlive every launch: main owns them for the life of the program.
+  const Outcome launched = editor.Launch(file, [&dialogs, file](std::string_view reason) {
+    dialogs.ShowError(LaunchFailureText(file, reason), kAppTitle);
+  });
   if (!launched.Ok) dialogs.ShowError(LaunchFailureText(file, launched.Error), kAppTitle);
 }
 

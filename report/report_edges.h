@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "report/outcome.h"
@@ -25,12 +26,17 @@ class ReportDialogs {
   virtual void ShowError(std::string_view message, std::string_view title) = 0;
 };
 
+// Told, on the event loop, why an editor that had started failed after all.
+using LaunchFailedLater = std::function<void(std::string_view reason)>;
+
 // Opens a file in the desktop's text editor and returns at once, without waiting for it; the
-// outcome says why the editor could not be started.
+// outcome says why the editor could not be started. An opener that starts and then fails
+// (it exits with a failure status) is reported later through `failedLater`, which may be empty.
 class EditorLauncher {
  public:
   virtual ~EditorLauncher() = default;
-  virtual Outcome Launch(const std::filesystem::path& absoluteFile) = 0;
+  virtual Outcome Launch(const std::filesystem::path& absoluteFile,
+                         LaunchFailedLater failedLater) = 0;
 };
 
 }  // namespace zorvane

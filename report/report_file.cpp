@@ -17,6 +17,7 @@ Outcome WriteReport(SearchState& state, ProgressSink& progress,
 Outcome WriteReport(SearchState& state, ProgressSink& progress, const std::filesystem::path& folder,
                     std::string_view decimalSeparator) {
   StagedFile file(folder / kReportFileName);
+  file.Reserve(ReportBytes(state, decimalSeparator));
   if (file.Failed()) {
     return file.Commit();
   }

@@ -29,6 +29,10 @@ double PrimesPerSecond(std::int32_t primeCount, double elapsedSeconds);
 // Lines 1 to 5: summary, two blank lines and the heading; every line ends in CR LF.
 std::string ReportOpening(const SearchState& state, std::string_view decimalSeparator);
 
+// The exact size of the whole report in bytes, from digit counts per power of ten rather than
+// from the text itself; the table's primes must ascend, as the search stores them.
+std::uint64_t ReportBytes(const SearchState& state, std::string_view decimalSeparator);
+
 // Writes the list line for `prime` at `position`, `tail` before its CR LF, and returns its end;
 // needs kMaxListLineLength characters of room.
 char* WriteListLine(char* out, std::int64_t position, std::int32_t prime,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -25,6 +26,9 @@ class StagedFile {
 
   // True once something has failed; Commit then reports why.
   bool Failed() const { return !file_.Status().Ok; }
+
+  // How many bytes the file will hold in all, so that a disk without room fails at once.
+  void Reserve(std::uint64_t bytes) { file_.Reserve(bytes); }
 
   void Append(std::string_view text);
 

@@ -16,7 +16,8 @@
 
 #include "report/report_file.h"
 #include "search/search_batch.h"
-#include "tests/scratch_folder.h"
+#include "tests/fake_editor.h"
+#include "tests/temp_folder.h"
 
 namespace zorvane {
 namespace {
@@ -56,14 +57,7 @@ struct RecordingProgress final : ProgressSink {
   void Progress(std::int16_t Percent) override { calls.push_back(Percent); }
 };
 
-struct FakeEditor final : EditorLauncher {
-  Outcome result;
-  std::vector<fs::path> opened;
-  Outcome Launch(const fs::path& absoluteFile) override {
-    opened.push_back(absoluteFile);
-    return result;
-  }
-};
+using testing::FakeEditor;
 
 const Question kSave{std::string(kSaveQuestion), std::string(kAppTitle)};
 const Question kView{std::string(kViewQuestion), std::string(kViewTitle)};
@@ -179,7 +173,13 @@ TEST(WorkingFolderTest, IsTheCurrentFolderOrDotOnceItHasGone) {
       fs::temp_directory_path() / ("zorvane-gone-" + std::to_string(std::random_device{}()));
   fs::create_directory(gone);
   fs::current_path(gone);
-  fs::remove(gone);
+  std::error_code removal;
+  fs::remove(gone, removal);
+  if (removal) {
+    fs::current_path(start);
+    fs::remove(gone);
+    GTEST_SKIP() << "this system keeps a working folder from being removed (Windows does)";
+  }
   const fs::path folder = WorkingFolder();
   fs::current_path(start);
   EXPECT_EQ(folder, fs::path("."));
@@ -191,6 +191,18 @@ TEST_F(ReportCommandTest, FailedLaunchSaysSoAndNamesTheFullPath) {
   ASSERT_EQ(dialogs.errors.size(), 1U);
   EXPECT_NE(dialogs.errors[0].find(ReportPath(folder).string()), std::string::npos);
   EXPECT_NE(dialogs.errors[0].find("xdg-open could not be started"), std::string::npos);
+}
+
+// An opener that started but then failed (no program for text files) is reported when it ends,
+// in the same words as one that could not start.
+TEST_F(ReportCommandTest, OpenerFailingLaterSaysSoAndNamesTheFullPath) {
+  Click(10, {Answer::Yes, Answer::Yes});
+  EXPECT_TRUE(dialogs.errors.empty());
+  editor.FailLater("xdg-open: no method available for opening it (exit status 3)");
+  ASSERT_EQ(dialogs.errors.size(), 1U);
+  EXPECT_EQ(dialogs.errors[0], "Could not open " + ReportPath(folder).string() +
+                                   " in a text editor: xdg-open: no method available for "
+                                   "opening it (exit status 3)");
 }
 
 // How a write is made to fail: the report's name is taken by a folder, or the folder is missing.

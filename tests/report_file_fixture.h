@@ -12,16 +12,13 @@
 
 #include "report/report_file.h"
 #include "tests/literal_search.h"
-#include "tests/scratch_folder.h"
+#include "tests/temp_folder.h"
 
 namespace zorvane {
 
 namespace fs = std::filesystem;
 
-inline std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing::ReadFile;
 
 // Names in the folder other than the report itself, such as a temporary file left behind.
 inline std::vector<std::string> Leftovers(const fs::path& folder) {

@@ -173,7 +173,7 @@ TEST_P(ReportFolderNameTest, MissingFolderFailsWithTheReason) {
   const fs::path missing = folder / GetParam().name;
   const Outcome result = WriteReport(state, silent, missing, ".");
   EXPECT_FALSE(result.Ok);
-  EXPECT_EQ(result.Error, "Could not create " + Utf8Name(missing / kReportFileName) + ": " +
+  EXPECT_EQ(result.Error, "Could not create Primes.txt in " + Utf8Name(missing) + ": " +
                               testing::SystemReasonText(testing::SystemFailure::MissingFolder));
   EXPECT_EQ(state.ProgressStep, 1);
   EXPECT_TRUE(Leftovers(folder).empty());

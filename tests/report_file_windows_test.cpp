@@ -90,7 +90,8 @@ TEST_F(ReportFileWindowsTest, DiskWithoutRoomFailsBeforeWritingAndSaysHowMuchIsN
     ASSERT_FALSE(pending.Status().Ok);
     EXPECT_TRUE(pending.Status().Error.starts_with("Could not write " + Utf8Name(Report())))
         << pending.Status().Error;
-    EXPECT_NE(pending.Status().Error.find("1152921504607 MB"), std::string::npos)
+    EXPECT_TRUE(
+        pending.Status().Error.ends_with(" (the new report needs 1152922 TB beside the old one)"))
         << pending.Status().Error;
     pending.Write("text", 4);
     EXPECT_FALSE(pending.Publish().Ok);

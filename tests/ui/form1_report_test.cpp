@@ -3,7 +3,7 @@
 // The core's headers come before Qt's, which defines `slots` as a macro.
 #include "report/report_edges.h"
 #include "tests/fake_clock.h"
-#include "tests/ui/fake_editor.h"
+#include "tests/fake_editor.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/template.h"

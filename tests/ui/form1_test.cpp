@@ -3,7 +3,7 @@
 #include "ui/qt/form1.h"
 #include "search/search_state.h"
 #include "tests/fake_clock.h"
-#include "tests/ui/fake_editor.h"
+#include "tests/fake_editor.h"
 #include "ui/qt/twips.h"
 
 #include <QCheckBox>

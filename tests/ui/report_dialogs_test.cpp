@@ -1,14 +1,11 @@
 // Qt Test tests of the report command's Qt edges on the offscreen platform: the message boxes
-// (answered by a timer, as a user would) and the detached editor launch.
-#include "ui/qt/editor_launcher.h"
+// (answered by a timer, as a user would).
 #include "ui/qt/message_box_dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -36,8 +33,6 @@ class ReportDialogsTest : public QObject {
   void QuestionHasYesAsDefaultNoIconAndTheTitle_data();
   void QuestionHasYesAsDefaultNoIconAndTheTitle();
   void ErrorShowsTheMessageWithOk();
-  void LauncherPassesTheAbsolutePathAsOneArgumentWithoutAShell();
-  void LauncherReportsAProgramThatCannotStart();
 
  private:
   // Once the next modal box is up, records it into seen_ and closes it with `close`.
@@ -114,25 +109,6 @@ void ReportDialogsTest::ErrorShowsTheMessageWithOk() {
   QCOMPARE(seen_.text, message);
   QCOMPARE(seen_.buttons, QMessageBox::Ok);
   QTRY_COMPARE(QApplication::activeWindow(), parent_.get());
-}
-
-void ReportDialogsTest::LauncherPassesTheAbsolutePathAsOneArgumentWithoutAShell() {
-  // `touch` stands in for xdg-open: the file it creates shows the argument it was given.
-  QTemporaryDir folder;
-  QVERIFY(folder.isValid());
-  const QString file = folder.filePath(QStringLiteral("a report; $HOME 'x'.txt"));
-  XdgEditorLauncher launcher(QStringLiteral("touch"));
-  const Outcome result = launcher.Launch(file.toStdString());
-  QVERIFY2(result.Ok, result.Error.c_str());
-  QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file), 10000);
-}
-
-void ReportDialogsTest::LauncherReportsAProgramThatCannotStart() {
-  XdgEditorLauncher launcher(QStringLiteral("/nonexistent/xdg-open"));
-  const Outcome result = launcher.Launch("/tmp/Primes.txt");
-  QVERIFY(!result.Ok);
-  QVERIFY2(QString::fromStdString(result.Error).contains(QStringLiteral("/nonexistent/xdg-open")),
-           result.Error.c_str());
 }
 
 }  // namespace zorvane

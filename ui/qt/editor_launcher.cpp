@@ -1,24 +1,51 @@
-// Detached start of xdg-open on the report.
+// xdg-open on the report, watched from the event loop through its keeper's status pipe.
 #include "ui/qt/editor_launcher.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QProcess>
+#include <QSocketNotifier>
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "ui/qt/watched_opener.h"
 
 namespace zorvane {
 
-Outcome XdgEditorLauncher::Launch(const std::filesystem::path& absoluteFile) {
-  QProcess opener;
-  opener.setProgram(program_);
-  // The path is passed as bytes so any file name survives the round trip.
-  opener.setArguments({QFile::decodeName(QByteArray::fromStdString(absoluteFile.string()))});
-  opener.setStandardInputFile(QProcess::nullDevice());
-  opener.setStandardOutputFile(QProcess::nullDevice());
-  opener.setStandardErrorFile(QProcess::nullDevice());
-  if (opener.startDetached()) return {};
-  return {
-      false,
-      (program_ + QStringLiteral(" could not be started: ") + opener.errorString()).toStdString()};
+struct XdgEditorLauncher::Watch {
+  StartedOpener started;
+  LaunchFailedLater failedLater;
+  std::unique_ptr<QSocketNotifier> notifier;
+};
+
+XdgEditorLauncher::XdgEditorLauncher(QString program) : program_(std::move(program)) {}
+
+XdgEditorLauncher::~XdgEditorLauncher() {
+  for (const auto& watch : watches_) StopWatching(watch->started);
+}
+
+Outcome XdgEditorLauncher::Launch(const std::filesystem::path& absoluteFile,
+                                  LaunchFailedLater failedLater) {
+  // The path goes as bytes, so any file name survives the round trip.
+  StartedOpener started = StartWatchedOpener(program_.toStdString(), absoluteFile.string());
+  if (!started.ok) return Outcome::Failure(started.error);
+  auto watch = std::make_unique<Watch>();
+  watch->started = started;
+  watch->failedLater = std::move(failedLater);
+  watch->notifier = std::make_unique<QSocketNotifier>(started.statusPipe, QSocketNotifier::Read);
+  Watch* watched = watch.get();
+  QObject::connect(watch->notifier.get(), &QSocketNotifier::activated, watch->notifier.get(),
+                   [this, watched] { Ended(watched); });
+  watches_.push_back(std::move(watch));
+  return {};
+}
+
+void XdgEditorLauncher::Ended(Watch* watch) {
+  watch->notifier->setEnabled(false);
+  const std::string failure = OpenerEnding(watch->started, program_.toStdString());
+  const LaunchFailedLater failedLater = std::move(watch->failedLater);
+  // The notifier is inside its own signal here: it goes once the event loop is back.
+  watch->notifier.release()->deleteLater();
+  std::erase_if(watches_, [watch](const auto& each) { return each.get() == watch; });
+  if (!failure.empty() && failedLater) failedLater(failure);
 }
 
 }  // namespace zorvane

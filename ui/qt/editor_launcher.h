@@ -1,26 +1,38 @@
-// Opens a file in the desktop's default text editor through xdg-open.
+// Opens a file in the desktop's default text editor through xdg-open, and reports an opener that
+// starts but then fails.
 #pragma once
 
 #include "report/report_edges.h"
 
 #include <QString>
 #include <filesystem>
-#include <utility>
+#include <memory>
+#include <vector>
 
 namespace zorvane {
 
 class XdgEditorLauncher final : public EditorLauncher {
  public:
   // `program` is the opener, given the file as its only argument; tests pass another one.
-  explicit XdgEditorLauncher(QString program = QStringLiteral("xdg-open"))
-      : program_(std::move(program)) {}
+  explicit XdgEditorLauncher(QString program = QStringLiteral("xdg-open"));
+  // Stops watching; openers still running, and their editors, carry on.
+  ~XdgEditorLauncher() override;
+  XdgEditorLauncher(const XdgEditorLauncher&) = delete;
+  XdgEditorLauncher& operator=(const XdgEditorLauncher&) = delete;
 
-  // Starts the opener detached (no shell, not waited for, its output not ours). Succeeds once
-  // it has started; what the opener does then is up to the desktop.
-  Outcome Launch(const std::filesystem::path& absoluteFile) override;
+  // Starts the opener (no shell, not waited for, its output not ours) and returns; when it
+  // later exits with a failure, `failedLater` hears what it said, on the event loop.
+  Outcome Launch(const std::filesystem::path& absoluteFile, LaunchFailedLater failedLater) override;
+
+  // Openers started and not yet ended.
+  std::size_t Watching() const { return watches_.size(); }
 
  private:
+  struct Watch;
+  void Ended(Watch* watch);
+
   QString program_;
+  std::vector<std::unique_ptr<Watch>> watches_;
 };
 
 }  // namespace zorvane

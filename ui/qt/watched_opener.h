@@ -1,0 +1,28 @@
+// Starts the desktop's opener on a file and learns, later, how it ended, without waiting for it
+// and without tying it (or the editor it starts) to this program's life.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zorvane {
+
+struct StartedOpener {
+  bool ok = false;
+  std::string error;       // why it could not be started
+  int statusPipe = -1;     // readable once the opener has ended; hand it to OpenerEnding
+  int keeperProcess = -1;  // the small process that waits for the opener on our behalf
+};
+
+// Runs `program file` (no shell, `program` looked up on PATH) in a session of its own, its
+// output on the null device and its error text kept for the report.
+StartedOpener StartWatchedOpener(const std::string& program, const std::string& file);
+
+// Reads how the opener ended, once `statusPipe` is readable, and closes it. Empty when the
+// opener succeeded; otherwise what it said, or its exit status.
+std::string OpenerEnding(const StartedOpener& started, std::string_view program);
+
+// Gives up watching: the opener and the editor run on regardless.
+void StopWatching(const StartedOpener& started);
+
+}  // namespace zorvane
