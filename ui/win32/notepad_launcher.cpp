@@ -12,7 +12,8 @@ std::wstring NotepadCommandLine(const std::filesystem::path& absoluteFile) {
   return L"notepad \"" + absoluteFile.wstring() + L"\"";
 }
 
-Outcome NotepadLauncher::Launch(const std::filesystem::path& absoluteFile) {
+Outcome NotepadLauncher::Launch(const std::filesystem::path& absoluteFile,
+                                LaunchFailedLater /*failedLater*/) {
   std::wstring commandLine = NotepadCommandLine(absoluteFile);
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);

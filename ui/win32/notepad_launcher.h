@@ -13,9 +13,10 @@ std::wstring NotepadCommandLine(const std::filesystem::path& absoluteFile);
 
 class NotepadLauncher final : public EditorLauncher {
  public:
-  // A started Notepad runs on its own: its handles are closed at once. A failure carries the
-  // system's reason.
-  Outcome Launch(const std::filesystem::path& absoluteFile) override;
+  // A started Notepad runs on its own: its handles are closed at once. A failure to start carries
+  // the system's reason. Notepad tells of a file it cannot open in its own window, so
+  // `failedLater` is never called.
+  Outcome Launch(const std::filesystem::path& absoluteFile, LaunchFailedLater failedLater) override;
 };
 
 }  // namespace zorvane
