@@ -2,7 +2,9 @@
 # in a scratch working directory, bounded waits, and cleanup of everything started.
 # shellcheck shell=bash
 
+# The program, and what it is given on its command line (a launcher's program, for one).
 program="$(realpath "$1")"
+program_args=("${@:2}")
 # In the sanitizer build, leaks inside system libraries must not fail the exit-code check.
 suppressions="$(dirname "$(realpath "${BASH_SOURCE[0]}")")/lsan_suppressions.txt"
 export LSAN_OPTIONS="suppressions=$suppressions${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
@@ -56,7 +58,7 @@ wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'windo
 start_program() {
   (
     cd "$work" || exit
-    "$program" &
+    "$program" "${program_args[@]}" &
     echo $! >"$work/pid"
     status=0
     wait $! || status=$?
@@ -82,7 +84,8 @@ colours() { region "$1" && identify -format '%k' "$work/region.png"; }
 readonly LABEL=86x13+8+8 COMMAND1=57x33+8+32 COMMAND2=57x33+72+32
 
 differs_from() { [ "$(signature "$1")" != "$2" ]; }
-shows_report() { [ "$(colours "$COMMAND2")" -gt 1 ]; }
+# Report at region $1 (Command2 of the Qt window unless given) has more than its background.
+shows_report() { [ "$(colours "${1:-$COMMAND2}")" -gt 1 ]; }
 
 # Outer geometry, frame included: "left top width height" in pixels.
 outer_geometry() {

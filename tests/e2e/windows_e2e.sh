@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# End-to-end run of the real zorvane.exe under Wine, in Xvfb with openbox, driven by xdotool
+# and read back with xprop, xwininfo and captures of its pixels: the window, Start and Stop,
+# compact mode, the Report button with its progress window and a real Notepad, Alt+F4.
+#   windows_e2e.sh WINE_RUN STATE_DIR zorvane.exe
+set -euo pipefail
+
+# shellcheck source=x_session.sh
+source "$(dirname "$(realpath "$0")")/x_session.sh"
+# shellcheck source=report_session.sh
+source "$(dirname "$(realpath "$0")")/report_session.sh"
+
+readonly WINE_STATE="$2"
+# 77 primes a tick, typed over the whole text a click into Text1 selects: a text left in place
+# would make the batch 1000 or more, and the report's count no multiple of 77 ticks. Three seen
+# ticks give a report of some ten thousand primes, which Notepad opens in a moment.
+readonly BATCH=77 TICKS=3 TABLE_PRIMES=10000001
+# Wine draws the tool window's frame itself, inside the X window: 3 px borders and a 16 px
+# title bar at 96 dpi. The X window is the client area (201 x 98 px) and that frame.
+readonly FULL_X_SIZE="207 120"
+# Controls in X window coordinates, the client's plus (3, 19) for the frame: captures of Label1,
+# Command1 and Command2, and the points clicked on Check1's box and in Text1.
+readonly W_LABEL=86x13+11+27 W_COMMAND1=57x33+11+51 W_COMMAND2=57x33+75+51
+readonly CHECK1_AT="105 35" TEXT1_AT="103 100"
+
+# Notepad and the Wine server end with the test; the prefix stays for the next run. A server
+# left from an earlier run (wine-run's keeper may start one late) keeps a desktop on a display
+# that is gone, so it is ended before the start as well.
+end_wine() {
+  WINEPREFIX="$WINE_STATE/prefix" wineserver -k >/dev/null 2>&1 || true
+  WINEPREFIX="$WINE_STATE/prefix" wineserver -w >/dev/null 2>&1 || true
+}
+trap 'end_wine; cleanup' EXIT
+
+x_size() { xwininfo -id "$wid" | sed -n 's/.*Width: *//p; s/.*Height: *//p' | paste -sd' '; }
+outer_size_is() { [ "$(outer_geometry | cut -d' ' -f3-)" = "$1 $2" ]; }
+has_state() { xprop -id "$wid" _NET_WM_STATE | grep -q "_NET_WM_STATE_$1"; }
+lacks_state() { ! has_state "$1"; }
+click_at() {
+  read -r x y <<<"$1"
+  xdotool mousemove --window "$wid" "$x" "$y" click 1
+}
+
+# Keys go to the active window as real key presses: activate first, then plain `xdotool key`.
+activate_main() {
+  xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+  wait_for "the main window to be active" active_is_main
+}
+
+shows_red() {
+  region "$1" && [ "$(convert "$work/region.png" -fill black +opaque red -format '%[fx:maxima.r]' info:)" = 1 ]
+}
+
+check_window_kind() {
+  xprop -id "$wid" WM_NAME | grep -q '"Zorvane 4"' || fail "caption is not Zorvane 4"
+  shows_red "$W_LABEL" || fail "Label1 is not red"
+  has_state SKIP_TASKBAR || fail "the window has a taskbar button"
+  [ "$(x_size)" = "$FULL_X_SIZE" ] ||
+    fail "the window is $(x_size), not 3015 x 1470 twips inside Wine's frame"
+}
+
+check_start_stop() {
+  local label0 command0 command1
+  label0="$(signature "$W_LABEL")"
+  command0="$(signature "$W_COMMAND1")"
+  [ "$(colours "$W_COMMAND2")" -eq 1 ] || fail "Report shows before the first Start"
+  activate_main
+  click_at "$TEXT1_AT"
+  xdotool type --delay 20 "$BATCH"
+  # Enter in the text box clicks the default button, Start.
+  xdotool key Return
+  wait_for "the label to show a prime after Enter" differs_from "$W_LABEL" "$label0"
+  wait_for_ticks "$W_LABEL"
+  check_ticks_while_dragged
+  command1="$(signature "$W_COMMAND1")"
+  [ "$command1" != "$command0" ] || fail "Enter left the Start caption"
+  [ "$(colours "$W_COMMAND2")" -eq 1 ] || fail "Report shows while running"
+  xdotool key Return
+  wait_for "Report to show after the second Enter" shows_report "$W_COMMAND2"
+  [ "$(signature "$W_COMMAND1")" != "$command1" ] || fail "the second Enter left the Stop caption"
+}
+
+# The title bar held and moved: the system's own loop runs until the button is let go, and the
+# search must go on meanwhile.
+check_ticks_while_dragged() {
+  local label
+  xdotool mousemove --window "$wid" 60 8 mousedown 1
+  xdotool mousemove --window "$wid" 80 20
+  label="$(signature "$W_LABEL")"
+  wait_for "the label to change while the window is dragged" differs_from "$W_LABEL" "$label"
+  xdotool mouseup 1
+}
+
+check_compact_mode() {
+  local top_left focus
+  top_left="$(outer_geometry | cut -d' ' -f1-2)"
+  lacks_state ABOVE || fail "stays on top before compact mode"
+  focus="$(xdotool getwindowfocus)"
+  click_at "$CHECK1_AT"
+  wait_for "the compact outer size 1770 x 810 twips" outer_size_is 118 54
+  wait_for "stay-on-top in compact mode" has_state ABOVE
+  [ "$(outer_geometry | cut -d' ' -f1-2)" = "$top_left" ] || fail "compact mode moved the window"
+  [ "$(xdotool getwindowfocus)" = "$focus" ] || fail "compact mode moved the focus"
+  click_at "$CHECK1_AT"
+  wait_for "the full outer size 3135 x 1860 twips" outer_size_is 209 124
+  wait_for "stay-on-top cleared" lacks_state ABOVE
+  [ "$(outer_geometry | cut -d' ' -f1-2)" = "$top_left" ] || fail "full mode moved the window"
+  [ "$(xdotool getwindowfocus)" = "$focus" ] || fail "full mode moved the focus"
+}
+
+check_report() {
+  # The last click left the focus on Check1: Tab goes round to Command1, then to Command2, and
+  # Enter clicks the focused Report rather than the default button.
+  activate_main
+  xdotool key Tab Tab Return
+  answer_yes "Zorvane 4.0"
+  capture_progress_window
+  answer_yes "View Report?"
+  timeout=60 wait_for "Notepad to show the report" box_is_up "Primes.txt - Notepad"
+  find_progress_window && fail "the progress window is still up after the report"
+  python3 "$(dirname "$(realpath "$0")")/check_report.py" "$work/Primes.txt" "$BATCH" "$TICKS" \
+    "$TABLE_PRIMES"
+}
+
+check_escape_keeps_window() {
+  activate_main
+  xdotool key Escape
+  # A window closed by Escape would be gone, and the program ended, well within this.
+  sleep 0.5
+  if [ -s "$work/exit" ] || ! find_window; then fail "Escape closed the window"; fi
+}
+
+check_alt_f4() {
+  activate_main
+  xdotool key alt+F4
+  wait_for "the program to end after Alt+F4" test -s "$work/exit"
+  [ "$(cat "$work/exit")" = 0 ] || fail "exit code $(cat "$work/exit") after Alt+F4"
+}
+
+end_wine
+start_display
+# A fresh prefix takes Wine half a minute or more to make on a busy machine; later runs reuse it.
+timeout=120 start_program
+check_window_kind
+check_start_stop
+check_compact_mode
+check_report
+check_escape_keeps_window
+check_alt_f4
+echo "Windows end-to-end: all checks passed"

@@ -1,0 +1,319 @@
+// The main window's creation, layout and handlers; the logic stays in the core.
+#include "ui/win32/form1.h"
+
+#include <commctrl.h>
+
+#include <utility>
+
+#include "report/report_command.h"
+#include "search/search_batch.h"
+#include "ui/win32/win32_text.h"
+
+namespace zorvane {
+
+namespace {
+
+constexpr wchar_t kForm1Class[] = L"ZorvaneForm1";
+constexpr DWORD kForm1Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kForm1ExStyle = WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT;
+// The twips layout was drawn for the 8-point dialog font.
+constexpr int kForm1PointSize = 8;
+constexpr int kIconId = 1;
+// While the window is dragged the system runs a loop of its own, which never looks at Timer1;
+// a plain window timer carries the ticks meanwhile, at the 10 ms it can do.
+constexpr UINT_PTR kDragTickTimer = 1;
+
+int ControlWindowId(ControlId id) { return 100 + static_cast<int>(id); }
+
+struct ControlClass {
+  const wchar_t* name;
+  DWORD style;
+  DWORD exStyle;
+};
+
+ControlClass ClassOf(const ControlSpec& spec) {
+  switch (spec.kind) {
+    case ControlKind::Label:
+      return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
+    case ControlKind::CheckBox:
+      return {L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0};
+    case ControlKind::PushButton: {
+      const DWORD button = spec.id == ControlId::Command1 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+      return {L"BUTTON", button | WS_TABSTOP, 0};
+    }
+    case ControlKind::TextBox:
+      return {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
+  }
+  return {L"STATIC", 0, 0};
+}
+
+// The text box keeps the whole-text selection its focus gave it, also when a click gave the
+// focus: the click would otherwise put the caret where it landed.
+LRESULT CALLBACK Text1Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                           UINT_PTR subclass, DWORD_PTR /*data*/) {
+  if (message == WM_LBUTTONDOWN && GetFocus() != window) {
+    SetFocus(window);
+    return 0;
+  }
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(window, Text1Proc, subclass);
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+void RegisterForm1Class(HINSTANCE instance, WNDPROC procedure) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kIconId));
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.lpszClassName = kForm1Class;
+  RegisterClassExW(&windowClass);
+}
+
+}  // namespace
+
+Form1::Form1(HINSTANCE instance, Clock& clock, ReportDialogs& dialogs, ProgressSink& progress,
+             EditorLauncher& editor, std::filesystem::path workingFolder)
+    : clock_(clock),
+      dialogs_(dialogs),
+      progress_(progress),
+      editor_(editor),
+      workingFolder_(std::move(workingFolder)),
+      state_(std::make_unique<SearchState>()),
+      timer_(std::chrono::milliseconds(kTimer1IntervalMilliseconds)),
+      label1Brush_(CreateSolidBrush(
+          RGB(kLabel1Background.red, kLabel1Background.green, kLabel1Background.blue))) {
+  RegisterForm1Class(instance, WindowProc);
+  CreateWindowExW(kForm1ExStyle, kForm1Class, ToWide(kForm1Caption).c_str(), kForm1Style,
+                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                  instance, this);
+  CreateControls(instance);
+  PlaceControls();
+  Form_Load();
+}
+
+Form1::~Form1() {
+  if (window_ != nullptr) DestroyWindow(window_);
+  DeleteObject(label1Brush_);
+}
+
+void Form1::CreateControls(HINSTANCE instance) {
+  // Tab follows the order the controls were made in, so the focusable ones come first.
+  const auto create = [&](ControlId id) {
+    const ControlSpec& spec = Form1Control(id);
+    const ControlClass kind = ClassOf(spec);
+    const DWORD visible = spec.visible ? WS_VISIBLE : 0;
+    controls_[static_cast<std::size_t>(id)] = CreateWindowExW(
+        kind.exStyle, kind.name, ToWide(spec.caption).c_str(), WS_CHILD | visible | kind.style, 0,
+        0, 0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlWindowId(id))),
+        instance, nullptr);
+  };
+  for (const ControlId id : Form1TabOrder()) create(id);
+  create(ControlId::Label1);
+  SetWindowSubclass(Control(ControlId::Text1), Text1Proc, 0, 0);
+}
+
+Dpi Form1::WindowDpi() const {
+  const double dpi = GetDpiForWindow(window_);
+  return {dpi, dpi};
+}
+
+void Form1::PlaceControls() {
+  const Dpi dpi = WindowDpi();
+  font_.Create(kForm1PointSize, static_cast<UINT>(dpi.y));
+  RECT outer{0, 0, TwipsToPixels(kForm1Client.width, dpi.x),
+             TwipsToPixels(kForm1Client.height, dpi.y)};
+  AdjustWindowRectExForDpi(&outer, kForm1Style, FALSE, kForm1ExStyle, static_cast<UINT>(dpi.x));
+  SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  for (const ControlSpec& spec : kForm1Controls) {
+    const HWND control = Control(spec.id);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
+    const PixelRect place = TwipsToPixels(spec.rect, dpi);
+    MoveWindow(control, place.left, place.top, place.width, place.height, TRUE);
+  }
+  // Fonts differ from system to system: the box may widen, up to the window's edge, so that
+  // its caption is never clipped. Its width is the box, a gap and the caption.
+  const HWND check1 = Control(ControlId::Check1);
+  const int box = GetSystemMetricsForDpi(SM_CXMENUCHECK, static_cast<UINT>(dpi.x));
+  const int gap = MulDiv(4, static_cast<int>(dpi.x), 96);
+  const int captionWidth =
+      box + gap + font_.Measure(check1, ToWide(Form1Control(ControlId::Check1).caption)).cx;
+  const PixelRect check1Place = TwipsToPixels(Form1Control(ControlId::Check1).rect, dpi);
+  SetWindowPos(check1, nullptr, 0, 0, Check1Width(captionWidth, dpi), check1Place.height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  FitLabel1();
+}
+
+void Form1::FitLabel1() {
+  const HWND label1 = Control(ControlId::Label1);
+  const SIZE text = font_.Measure(label1, ToWide(WindowTextUtf8(label1)));
+  RECT now{};
+  GetWindowRect(label1, &now);
+  // Moving a window costs more than a whole tick under Wine, and primes of one length are
+  // mostly equally wide: only a change of size is passed on.
+  if (now.right - now.left == text.cx && now.bottom - now.top == text.cy) return;
+  SetWindowPos(label1, nullptr, 0, 0, text.cx, text.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form1::Form_Load() {
+  ResetSearch(*state_);
+  lastFocus_ = Control(ControlId::Command1);
+  ShowWindow(window_, SW_SHOWNORMAL);
+  SetFocus(lastFocus_);
+}
+
+LRESULT CALLBACK Form1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* form = static_cast<Form1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    form->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+  }
+  auto* form = reinterpret_cast<Form1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    form->window_ = nullptr;
+  }
+  return form->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      HandleCommand(LOWORD(wParam), HIWORD(wParam));
+      return 0;
+    case DM_GETDEFID:
+      return DefaultButtonId();
+    case WM_CTLCOLORSTATIC:
+      if (reinterpret_cast<HWND>(lParam) != Control(ControlId::Label1)) break;
+      SetBkColor(reinterpret_cast<HDC>(wParam),
+                 RGB(kLabel1Background.red, kLabel1Background.green, kLabel1Background.blue));
+      return reinterpret_cast<LRESULT>(label1Brush_);
+    case WM_ACTIVATE:
+      RememberFocus(wParam);
+      return 0;
+    case WM_DPICHANGED: {
+      const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+      PlaceControls();
+      SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+    case WM_ENTERSIZEMOVE:
+      SetTimer(window_, kDragTickTimer, USER_TIMER_MINIMUM, nullptr);
+      return 0;
+    case WM_EXITSIZEMOVE:
+      KillTimer(window_, kDragTickTimer);
+      return 0;
+    case WM_TIMER:
+      if (wParam == kDragTickTimer && timer_.TakeDueTick(false)) Timer1_Timer();
+      return 0;
+    case WM_CLOSE:
+      // Form_Unload: the window goes, the progress window it owns with it, and the loop ends.
+      timer_.SetEnabled(false);
+      DestroyWindow(window_);
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void Form1::HandleCommand(int id, int code) {
+  // IDOK and IDCANCEL (Enter without a default button, Escape) fall through: Escape does not
+  // close this window.
+  if (id == ControlWindowId(ControlId::Text1) && code == EN_SETFOCUS) Text1_GotFocus();
+  if (code != BN_CLICKED) return;
+  if (id == ControlWindowId(ControlId::Command1)) Command1_Click();
+  if (id == ControlWindowId(ControlId::Command2)) Command2_Click();
+  if (id == ControlWindowId(ControlId::Check1)) Check1_Click();
+}
+
+LRESULT Form1::DefaultButtonId() const {
+  // Enter clicks the push button that has the focus, and Command1 from anywhere else.
+  const HWND focus = GetFocus();
+  ControlId button = ControlId::Command1;
+  if (focus == Control(ControlId::Command2)) button = ControlId::Command2;
+  return MAKELRESULT(ControlWindowId(button), DC_HASDEFID);
+}
+
+void Form1::RememberFocus(WPARAM activation) {
+  // A plain window, unlike a dialog, forgets its focused control when another window (a message
+  // box) takes over; this gives it back.
+  if (LOWORD(activation) == WA_INACTIVE) {
+    const HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(window_, focus)) lastFocus_ = focus;
+    return;
+  }
+  const bool usable =
+      lastFocus_ != nullptr && IsWindowVisible(lastFocus_) && IsWindowEnabled(lastFocus_);
+  // A control hidden or disabled meanwhile (Report after Resume) hands on to the first one.
+  SetFocus(usable ? lastFocus_ : GetNextDlgTabItem(window_, nullptr, FALSE));
+}
+
+void Form1::Command1_Click() { zorvane::Command1_Click(*state_, *this, clock_); }
+
+void Form1::Command2_Click() {
+  zorvane::Command2_Click(*state_, dialogs_, progress_, editor_, workingFolder_);
+}
+
+void Form1::Timer1_Timer() {
+  zorvane::Timer1_Timer(*state_, *this, clock_, WindowTextUtf8(Control(ControlId::Text1)));
+}
+
+void Form1::Text1_GotFocus() { SendMessageW(Control(ControlId::Text1), EM_SETSEL, 0, -1); }
+
+void Form1::Check1_Click() {
+  const LRESULT check = SendMessageW(Control(ControlId::Check1), BM_GETCHECK, 0, 0);
+  CheckValue value = CheckValue::Grayed;
+  if (check == BST_UNCHECKED) value = CheckValue::Unchecked;
+  if (check == BST_CHECKED) value = CheckValue::Checked;
+  if (const std::optional<TwipsSize> outer = CompactModeOuterSize(value)) ResizeOuter(*outer);
+  SetWindowOnTop(window_, CompactModeOnTop(value));
+}
+
+void Form1::ResizeOuter(TwipsSize outer) {
+  const PixelSize pixels = TwipsToPixels(outer, WindowDpi());
+  SetWindowPos(window_, nullptr, 0, 0, pixels.width, pixels.height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form1::SetWindowOnTop(HWND f, bool bAlwaysOnTop) {
+  SetWindowPos(f, bAlwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Form1::SetCommand1Caption(std::string_view caption) {
+  SetWindowTextW(Control(ControlId::Command1), ToWide(caption).c_str());
+}
+
+void Form1::SetCommand2Caption(std::string_view caption) {
+  SetWindowTextW(Control(ControlId::Command2), ToWide(caption).c_str());
+}
+
+void Form1::SetCommand2Visible(bool visible) {
+  ShowWindow(Control(ControlId::Command2), visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void Form1::SetTimerEnabled(bool enabled) { timer_.SetEnabled(enabled); }
+
+void Form1::SetCommand1Enabled(bool enabled) {
+  const HWND command1 = Control(ControlId::Command1);
+  // A disabled control drops the focus, and a window without a focused control takes no Tab or
+  // Enter: the focus moves on to the next control first.
+  if (!enabled && GetFocus() == command1) SetFocus(GetNextDlgTabItem(window_, command1, FALSE));
+  EnableWindow(command1, enabled ? TRUE : FALSE);
+}
+
+void Form1::SetLabel1Caption(std::string_view caption) {
+  SetWindowTextW(Control(ControlId::Label1), ToWide(caption).c_str());
+  FitLabel1();
+}
+
+}  // namespace zorvane

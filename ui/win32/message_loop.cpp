@@ -1,0 +1,49 @@
+// One thread waits on the message queue and Timer1 together, so a tick never overlaps a message
+// handler and never runs while input is waiting.
+#include "ui/win32/message_loop.h"
+
+#include <windows.h>
+
+#include <optional>
+
+#include "ui/win32/form1.h"
+
+namespace zorvane {
+
+namespace {
+
+// Handles every message waiting now. Returns the exit code once the program has been asked to
+// end, nothing otherwise.
+std::optional<int> HandlePendingMessages(HWND dialog) {
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) return static_cast<int>(message.wParam);
+    // Tab, Enter on the default button and the dialog's arrow keys, as in a dialog box.
+    if (IsDialogMessageW(dialog, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int RunMessageLoop(Form1& form) {
+  TickTimer& timer = form.Timer1();
+  for (;;) {
+    const HANDLE tick = timer.Handle();
+    const DWORD handles = timer.Enabled() ? 1 : 0;
+    // MWMO_INPUTAVAILABLE: messages already seen by an earlier peek still wake the wait.
+    const DWORD woken = MsgWaitForMultipleObjectsEx(handles, handles != 0 ? &tick : nullptr,
+                                                    INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    // A wait satisfied by the timer has reset it: that tick is known only from here.
+    const bool ticked = handles != 0 && woken == WAIT_OBJECT_0;
+    if (const std::optional<int> exitCode = HandlePendingMessages(form.Handle())) {
+      return *exitCode;
+    }
+    // Input came first; a Stop handled just now has disabled the timer and drops the tick.
+    if (timer.TakeDueTick(ticked)) form.Timer1_Timer();
+  }
+}
+
+}  // namespace zorvane

@@ -1,0 +1,158 @@
+// The progress window. The report is written on the window's own thread, so every Progress call
+// paints the window there and then (UpdateWindow) instead of leaving it to the message loop,
+// which does not run until the report is done.
+#include "ui/win32/template.h"
+
+#include "ui/win32/win32_text.h"
+
+namespace zorvane {
+
+namespace {
+
+constexpr wchar_t kTemplateClass[] = L"ZorvaneTemplate";
+
+void RegisterTemplateClass(HINSTANCE instance, WNDPROC procedure) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = kTemplateClass;
+  RegisterClassExW(&windowClass);
+}
+
+RECT PixelsOf(double left, double top, double width, double height, Dpi dpi) {
+  const int x = TwipsToPixels(left, dpi.x);
+  const int y = TwipsToPixels(top, dpi.y);
+  return {x, y, x + TwipsToPixels(width, dpi.x), y + TwipsToPixels(height, dpi.y)};
+}
+
+void Outline(HDC dc, const RECT& shape, COLORREF colour) {
+  HBRUSH brush = CreateSolidBrush(colour);
+  FrameRect(dc, &shape, brush);
+  DeleteObject(brush);
+}
+
+}  // namespace
+
+void Template::CreateHidden() {
+  const double dpi = GetDpiForWindow(owner_);
+  dpi_ = {dpi, dpi};
+  displayFont_.Create(kDisplayPointSize, static_cast<UINT>(dpi));
+  caption_ = ToWide(kDisplayDesignCaption);
+  RegisterTemplateClass(instance_, WindowProc);
+  const PixelSize size = TwipsToPixels(kTemplateClient, dpi_);
+  // Made just before its first show, so it is placed once: in the middle of the main window's
+  // screen.
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& screen = monitor.rcMonitor;
+  CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kTemplateClass, L"", WS_POPUP,
+                  screen.left + (screen.right - screen.left - size.width) / 2,
+                  screen.top + (screen.bottom - screen.top - size.height) / 2, size.width,
+                  size.height, owner_, nullptr, instance_, this);
+}
+
+Template::~Template() {
+  if (window_ != nullptr) DestroyWindow(window_);
+}
+
+void Template::Progress(std::int16_t Percent) {
+  if (ProgressHides(Percent)) {
+    if (window_ != nullptr) ShowWindow(window_, SW_HIDE);
+    return;
+  }
+  ShowWithoutActivating();
+  frontWidth_ = FrontWidth(Percent);
+  caption_ = ToWide(ProgressCaption(Percent));
+  PlaceDisplay();
+  RepaintNow();
+}
+
+void Template::Msg(std::string_view Message, bool Reset) {
+  if (Reset) {
+    if (window_ != nullptr) ShowWindow(window_, SW_HIDE);
+    barVisible_ = true;
+    return;
+  }
+  ShowWithoutActivating();
+  barVisible_ = false;
+  // Placed by the size of the previous caption, then given the message.
+  PlaceDisplay();
+  caption_ = ToWide(Message);
+  RepaintNow();
+}
+
+void Template::ShowWithoutActivating() {
+  if (window_ == nullptr) CreateHidden();
+  ShowWindow(window_, SW_SHOWNOACTIVATE);
+}
+
+void Template::PlaceDisplay() {
+  const SIZE pixels = displayFont_.Measure(window_, caption_);
+  displayPlace_ = DisplayPlace(PixelsToTwips(pixels.cx, dpi_.x), PixelsToTwips(pixels.cy, dpi_.y));
+}
+
+void Template::RepaintNow() {
+  InvalidateRect(window_, nullptr, FALSE);
+  UpdateWindow(window_);
+}
+
+void Template::Paint(HDC dc) const {
+  RECT client{};
+  GetClientRect(window_, &client);
+  FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+  if (barVisible_) {
+    const RECT back =
+        PixelsOf(kBackRect.left, kBackRect.top, kBackRect.width, kBackRect.height, dpi_);
+    Outline(dc, back, GetSysColor(COLOR_WINDOWTEXT));
+    const RECT front = PixelsOf(kBackRect.left, kBackRect.top, frontWidth_, kBackRect.height, dpi_);
+    if (front.right > front.left) {
+      HBRUSH fill = CreateSolidBrush(RGB(kFrontFill.red, kFrontFill.green, kFrontFill.blue));
+      FillRect(dc, &front, fill);
+      DeleteObject(fill);
+      Outline(dc, front, RGB(0, 0, 0));
+    }
+  }
+  const HGDIOBJ previous = SelectObject(dc, displayFont_.Get());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  TextOutW(dc, TwipsToPixels(displayPlace_.left, dpi_.x), TwipsToPixels(displayPlace_.top, dpi_.y),
+           caption_.c_str(), static_cast<int>(caption_.size()));
+  SelectObject(dc, previous);
+}
+
+LRESULT CALLBACK Template::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* created =
+        static_cast<Template*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    created->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+  }
+  auto* self = reinterpret_cast<Template*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  switch (message) {
+    case WM_ERASEBKGND:
+      // Paint fills the whole window itself, so the bar does not flicker.
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT paint{};
+      HDC dc = BeginPaint(window, &paint);
+      if (self != nullptr) self->Paint(dc);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;
+    case WM_NCDESTROY:
+      // Destroyed with its owner: the handle must not be destroyed a second time.
+      if (self != nullptr) self->window_ = nullptr;
+      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace zorvane

@@ -1,0 +1,56 @@
+// The progress window as a borderless Win32 popup: the bar and its percentage, drawn from the
+// shared progress model. It never takes the focus.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "report/progress_sink.h"
+#include "ui/progress_model.h"
+#include "ui/win32/dialog_font.h"
+
+namespace zorvane {
+
+class Template final : public ProgressSink {
+ public:
+  // The window is made hidden on the first call that shows it.
+  explicit Template(HINSTANCE instance) : instance_(instance) {}
+  ~Template() override;
+  Template(const Template&) = delete;
+  Template& operator=(const Template&) = delete;
+
+  // 0..100 shows the bar and repaints it before returning, 101 and above hide the window.
+  void Progress(std::int16_t Percent) override;
+  // Shows `Message` in place of the bar; with `Reset`, hides the window and brings the bar back.
+  void Msg(std::string_view Message, bool Reset);
+
+  // The main window, which keeps this one above itself and destroys it with itself. Set before
+  // the first Progress.
+  void SetOwner(HWND owner) { owner_ = owner; }
+
+  // Null until the window has been made.
+  HWND Handle() const { return window_; }
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void CreateHidden();
+  void Paint(HDC dc) const;
+  void ShowWithoutActivating();
+  void PlaceDisplay();
+  void RepaintNow();
+
+  HINSTANCE instance_;
+  HWND owner_ = nullptr;
+  HWND window_ = nullptr;
+  Dpi dpi_;
+  DialogFont displayFont_;
+  float frontWidth_ = kFrontDesignWidth;
+  std::wstring caption_;
+  TwipsPoint displayPlace_ = kDisplayDesignPlace;
+  bool barVisible_ = true;
+};
+
+}  // namespace zorvane

@@ -1,0 +1,31 @@
+// The Windows program's start: the common controls, every edge of the main window, the main
+// window and the message loop.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "report/report_command.h"
+#include "run/system_clock.h"
+#include "ui/win32/form1.h"
+#include "ui/win32/message_box_dialogs.h"
+#include "ui/win32/message_loop.h"
+#include "ui/win32/notepad_launcher.h"
+#include "ui/win32/template.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
+                    int /*show*/) {
+  // Loads the version 6 controls the manifest asks for, so buttons get the system's look.
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+
+  zorvane::SystemClock clock;
+  zorvane::MessageBoxDialogs dialogs;
+  // The one progress window: made hidden, it shows itself on the first progress it is given.
+  zorvane::Template progressWindow(instance);
+  zorvane::NotepadLauncher editor;
+  zorvane::Form1 form(instance, clock, dialogs, progressWindow, editor, zorvane::WorkingFolder());
+  // The boxes are modal over the main window, and the progress window stays above it.
+  dialogs.SetOwner(form.Handle());
+  progressWindow.SetOwner(form.Handle());
+  return zorvane::RunMessageLoop(form);
+}
