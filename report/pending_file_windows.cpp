@@ -12,22 +12,6 @@
 namespace zorvane {
 namespace {
 
-// The system's sentence for an error code, without its closing line break.
-std::string SystemReason(DWORD error) {
-  wchar_t* text = nullptr;
-  const DWORD length = ::FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::wstring reason(text != nullptr ? text : L"", length);
-  ::LocalFree(text);
-  while (!reason.empty() &&
-         (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L' ')) {
-    reason.pop_back();
-  }
-  if (reason.empty()) return "Error " + std::to_string(error);
-  return Utf8Text(reason);
-}
-
 // The file a link named `target` leads to, so the link stays a link; `target` itself when it
 // does not exist yet or the system cannot tell.
 std::filesystem::path FinalPath(const std::filesystem::path& target) {
@@ -87,7 +71,7 @@ struct PendingFile::Platform {
   bool published = false;
 
   Outcome Failure(std::string_view action, DWORD error) const {
-    return Outcome::Failure(FileFailureText(action, shownName, SystemReason(error)));
+    return Outcome::Failure(FileFailureText(action, shownName, SystemReasonText(error)));
   }
   // Unless unmarked, closing the handle is enough: the system deletes the temporary.
   void Close() {
@@ -122,7 +106,7 @@ Outcome PendingFile::Platform::Create() {
       const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
       const std::string action = "create " + target.filename().string() + " in";
       return Outcome::Failure(
-          FileFailureText(action, FolderShownName(folder), SystemReason(ERROR_PATH_NOT_FOUND)));
+          FileFailureText(action, FolderShownName(folder), SystemReasonText(ERROR_PATH_NOT_FOUND)));
     }
     if (error != ERROR_FILE_EXISTS || attempt == 16) {
       temporary.clear();
@@ -165,7 +149,7 @@ void PendingFile::Reserve(std::uint64_t bytes) {
       ::GetFileAttributesW(platform_->target.c_str()) != INVALID_FILE_ATTRIBUTES;
   status_ = Outcome::Failure(
       FileFailureText("write", platform_->shownName,
-                      SystemReason(ERROR_DISK_FULL) + NeededRoomText(bytes, replacesOldFile)));
+                      SystemReasonText(ERROR_DISK_FULL) + NeededRoomText(bytes, replacesOldFile)));
 }
 
 void PendingFile::Write(const char* data, std::size_t size) {
