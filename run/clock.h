@@ -3,14 +3,16 @@
 
 #include <ctime>
 
+#include "search/search_state.h"
+
 namespace zorvane {
 
 class Clock {
  public:
   virtual ~Clock() = default;
-  // Seconds on a monotonic clock: wall-clock jumps and midnight never disturb the difference
+  // A moment on a monotonic clock: wall-clock jumps and midnight never disturb the difference
   // of two readings.
-  virtual double Moment() = 0;
+  virtual Seconds Moment() = 0;
   // The current local time of day, from the wall clock.
   virtual std::tm TimeOfDay() = 0;
 };

@@ -77,7 +77,7 @@ void Timer1_Timer(SearchState& state, RunView& view, Clock& clock, std::string_v
 }
 
 double ComputeElapsedSeconds(const SearchState& state) {
-  return std::floor((state.StopMoment - state.StartMoment) * 1000000.0) / 1000000.0;
+  return std::floor((state.StopMoment - state.StartMoment).count() * 1000000.0) / 1000000.0;
 }
 
 }  // namespace zorvane

@@ -7,10 +7,7 @@
 
 namespace zorvane {
 
-double SystemClock::Moment() {
-  const auto sinceEpoch = std::chrono::steady_clock::now().time_since_epoch();
-  return std::chrono::duration<double>(sinceEpoch).count();
-}
+Seconds SystemClock::Moment() { return std::chrono::steady_clock::now().time_since_epoch(); }
 
 std::tm SystemClock::TimeOfDay() { return CurrentTimeOfDay(); }
 

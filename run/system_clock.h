@@ -7,7 +7,7 @@ namespace zorvane {
 
 class SystemClock final : public Clock {
  public:
-  double Moment() override;
+  Seconds Moment() override;
   std::tm TimeOfDay() override;
 };
 

@@ -1,6 +1,7 @@
 // The one record of the program's working state: prime table, counts, run state, clock readings.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -10,6 +11,9 @@
 namespace zorvane {
 
 enum class RunState { Idle, Running, Stopped };
+
+// Moments and spans of the monotonic clock, in seconds.
+using Seconds = std::chrono::duration<double>;
 
 struct SearchState {
   explicit SearchState(std::int32_t tableSlots = kPrimeTableSlots) : PrimeTable(tableSlots) {}
@@ -25,8 +29,8 @@ struct SearchState {
 
   // Run control.
   zorvane::RunState RunState = zorvane::RunState::Idle;
-  double StartMoment = 0.0;   // monotonic seconds, moved forward by each pause
-  double StopMoment = 0.0;    // monotonic seconds at the latest Stop
+  Seconds StartMoment{};      // on the monotonic clock, moved forward by each pause
+  Seconds StopMoment{};       // on the monotonic clock, at the latest Stop
   std::tm StartTimeOfDay{};   // local time of the first Start
   std::string StopTimeOfDay;  // local time of the latest Stop, as text
 

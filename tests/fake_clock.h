@@ -7,10 +7,10 @@ namespace zorvane::testing {
 
 class FakeClock final : public Clock {
  public:
-  double moment = 0.0;
+  double moment = 0.0;  // seconds
   std::tm timeOfDay{};
 
-  double Moment() override { return moment; }
+  Seconds Moment() override { return Seconds(moment); }
   std::tm TimeOfDay() override { return timeOfDay; }
 
   void SetTimeOfDay(int hour, int minute, int second) {

@@ -81,8 +81,8 @@ class ReportCommandTest : public ::testing::Test {
     folder = testing::FreshTestFolder("report_command");
     ResetSearch(state);
     state.RunState = RunState::Stopped;
-    state.StartMoment = 100.0;
-    state.StopMoment = 145.5;
+    state.StartMoment = Seconds(100.0);
+    state.StopMoment = Seconds(145.5);
     state.StartTimeOfDay.tm_hour = 11;
     state.StopTimeOfDay = "11:00:45";
   }

@@ -107,8 +107,8 @@ TEST_F(ReportFileTest, ChangesNothingInTheStateButTheProgressStep) {
   Fill(300, 7.5);
   state.Candidate = 1999;
   state.TrialIndex = 4;
-  state.StartMoment = 10.0;
-  state.StopMoment = 17.5;
+  state.StartMoment = Seconds(10.0);
+  state.StopMoment = Seconds(17.5);
   const std::vector<std::int32_t> table(state.PrimeTable.Data(),
                                         state.PrimeTable.Data() + state.PrimeTable.Slots());
   ASSERT_TRUE(Write().Ok);
@@ -119,8 +119,8 @@ TEST_F(ReportFileTest, ChangesNothingInTheStateButTheProgressStep) {
   EXPECT_EQ(state.Candidate, 1999);
   EXPECT_EQ(state.TrialIndex, 4);
   EXPECT_EQ(state.RunState, RunState::Stopped);
-  EXPECT_EQ(state.StartMoment, 10.0);
-  EXPECT_EQ(state.StopMoment, 17.5);
+  EXPECT_EQ(state.StartMoment, Seconds(10.0));
+  EXPECT_EQ(state.StopMoment, Seconds(17.5));
   EXPECT_EQ(state.StopTimeOfDay, "17:45:00");
   EXPECT_EQ(state.ElapsedSeconds, 7.5);
   EXPECT_EQ(state.ProgressStep, 101);

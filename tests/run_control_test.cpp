@@ -69,7 +69,7 @@ TEST_F(RunControlTest, ResumeExcludesPausedTime) {
   ClickAt(100.0);
   ClickAt(130.0);
   ClickAt(200.0);
-  EXPECT_DOUBLE_EQ(state.StartMoment, 170.0);
+  EXPECT_DOUBLE_EQ(state.StartMoment.count(), 170.0);
   ClickAt(215.5);
   EXPECT_DOUBLE_EQ(ComputeElapsedSeconds(state), 45.5);
 }
@@ -84,8 +84,8 @@ TEST_F(RunControlTest, ElapsedSecondsIsCutToWholeMicroseconds) {
                         {86000.0, 86400.5, 400.5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stop);
-    state.StartMoment = c.start;
-    state.StopMoment = c.stop;
+    state.StartMoment = Seconds(c.start);
+    state.StopMoment = Seconds(c.stop);
     EXPECT_DOUBLE_EQ(ComputeElapsedSeconds(state), c.elapsed);
   }
 }
@@ -123,7 +123,7 @@ TEST_F(RunControlTest, StopSearchOnlyActsWhileRunning) {
   EXPECT_EQ(state.RunState, RunState::Stopped);
   EXPECT_EQ(view.command1, "Resume");
   EXPECT_TRUE(view.command2Visible);
-  EXPECT_DOUBLE_EQ(state.StopMoment, 4.0);
+  EXPECT_DOUBLE_EQ(state.StopMoment.count(), 4.0);
 }
 
 struct TickCase {
@@ -168,7 +168,7 @@ TEST(TimerTickFullTableTest, FillingTheTableStopsAndDisablesCommand1) {
   EXPECT_TRUE(view.command2Visible);
   EXPECT_EQ(view.command1, "Resume");
   EXPECT_FALSE(view.command1Enabled);
-  EXPECT_EQ(state.StopMoment, 2.5);
+  EXPECT_EQ(state.StopMoment, Seconds(2.5));
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ void Form1Test::ClicksWalkStartStopResume() {
     QCOMPARE(TimerActive(), step.timerActive);
   }
   // Started at 100, stopped at 110, resumed at 120, stopped at 130: 20 s of computing.
-  QCOMPARE(form_->State().StopMoment - form_->State().StartMoment, 20.0);
+  QCOMPARE((form_->State().StopMoment - form_->State().StartMoment).count(), 20.0);
   QCOMPARE(Control<QLabel>("Label1")->text(), QString("Prime number"));
 }
 
@@ -232,7 +232,7 @@ void Form1Test::FullTableStopsAndCannotBeResumed() {
   QVERIFY(Control<QPushButton>("Command2")->isVisible());
   QVERIFY(!TimerActive());
   QCOMPARE(form_->State().RunState, RunState::Stopped);
-  QCOMPARE(form_->State().StopMoment, 7.5);
+  QCOMPARE(form_->State().StopMoment.count(), 7.5);
   QVERIFY(!form_->State().StopTimeOfDay.empty());
   // Enter must not resume a full table.
   QTest::keyClick(Control<QLineEdit>("Text1"), Qt::Key_Return);
