@@ -23,7 +23,7 @@ namespace HWY_NAMESPACE {
 std::uint64_t KernelRounds(const std::uint32_t* candidates, std::uint64_t rounds,
                            std::uint64_t* undivided) {
   const DivisorTables& tables = SharedDivisorTables();
-  const std::uint32_t* inverse = tables.largeInverse.get();
+  const std::uint32_t* inverse = Inverses(tables);
   const std::uint32_t* limit = Limits(tables);
   const CandidateTag d;
   const std::size_t lanes = hn::Lanes(d);

@@ -35,9 +35,13 @@
 #endif
 
 // ENTRY(target bit, per-target namespace) for each compiled target, best first; the last one
-// runs anywhere.
-#define ZORVANE_FOR_EACH_COMPILED_TARGET(ENTRY)                                                  \
-  ZORVANE_IF_AVX3(ENTRY(HWY_AVX3, N_AVX3))                                                       \
-  ZORVANE_IF_AVX2(ENTRY(HWY_AVX2, N_AVX2)) ZORVANE_IF_SSE4(ENTRY(HWY_SSE4, N_SSE4))              \
-      ZORVANE_IF_SSSE3(ENTRY(HWY_SSSE3, N_SSSE3)) ZORVANE_IF_EMU128(ENTRY(HWY_EMU128, N_EMU128)) \
-          ZORVANE_IF_SCALAR(ENTRY(HWY_SCALAR, N_SCALAR))
+// runs anywhere. One entry a line, which clang-format would otherwise fold differently each run.
+// clang-format off
+#define ZORVANE_FOR_EACH_COMPILED_TARGET(ENTRY)   \
+  ZORVANE_IF_AVX3(ENTRY(HWY_AVX3, N_AVX3))       \
+  ZORVANE_IF_AVX2(ENTRY(HWY_AVX2, N_AVX2))       \
+  ZORVANE_IF_SSE4(ENTRY(HWY_SSE4, N_SSE4))       \
+  ZORVANE_IF_SSSE3(ENTRY(HWY_SSSE3, N_SSSE3))    \
+  ZORVANE_IF_EMU128(ENTRY(HWY_EMU128, N_EMU128)) \
+  ZORVANE_IF_SCALAR(ENTRY(HWY_SCALAR, N_SCALAR))
+// clang-format on

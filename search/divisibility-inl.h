@@ -22,24 +22,30 @@ namespace hn = hwy::HWY_NAMESPACE;
 using CandidateTag = hn::CappedTag<std::uint32_t, 16>;
 
 // x86 before AVX-512 compares only signed lanes, so an unsigned comparison flips the top bit of
-// both operands each time; with the limits stored pre-flipped, only the product needs it.
+// both operands. The limits are stored flipped, and so are the inverses: for an odd number n,
+// n * (inverse ^ 2^31) = n * inverse + n * 2^31 = n * inverse + 2^31 (mod 2^32), the product
+// with its top bit flipped. Every number tested is odd.
 #if HWY_TARGET == HWY_AVX2 || HWY_TARGET == HWY_SSE4 || HWY_TARGET == HWY_SSSE3
 constexpr bool kFlipSigns = true;
 #else
 constexpr bool kFlipSigns = false;
 #endif
 
+inline const std::uint32_t* Inverses(const DivisorTables& tables) {
+  return kFlipSigns ? tables.largeBiasedInverse.get() : tables.largeInverse.get();
+}
+
 inline const std::uint32_t* Limits(const DivisorTables& tables) {
   return kFlipSigns ? tables.largeBiasedLimit.get() : tables.largeLimit.get();
 }
 
-// Lanes whose prime does not divide the number: the product is above the limit, given in the
-// form Limits picks.
+// Lanes whose prime does not divide the odd number: the product is above the limit, with the
+// inverse and limit in the forms Inverses and Limits pick.
 template <class D, class V>
 HWY_INLINE auto NotDivided(D d, V numbers, V inverse, V limit) {
   if constexpr (kFlipSigns) {
     const hn::RebindToSigned<D> di;
-    const auto flipped = hn::Xor(hn::Mul(numbers, inverse), hn::Set(d, kSignBit));
+    const auto flipped = hn::Mul(numbers, inverse);
     return hn::RebindMask(d, hn::Gt(hn::BitCast(di, flipped), hn::BitCast(di, limit)));
   } else {
     return hn::Gt(hn::Mul(numbers, inverse), limit);

@@ -51,12 +51,14 @@ void FillLargePrimes(DivisorTables& tables, const std::vector<std::uint32_t>& pr
   tables.largeInverse = AllocateTable(tables.paddedSize);
   tables.largeLimit = AllocateTable(tables.paddedSize);
   tables.largeBiasedLimit = AllocateTable(tables.paddedSize);
+  tables.largeBiasedInverse = AllocateTable(tables.paddedSize);
   for (std::size_t i = 0; i < tables.paddedSize; ++i) {
     // Padding: c * 1 <= 0 holds for no candidate, since candidates are never 0.
     const bool real = i < count;
     tables.largeInverse[i] = real ? InverseModulo2To32(tables.largePrimes[i]) : 1;
     tables.largeLimit[i] = real ? kNoLimit / tables.largePrimes[i] : 0;
     tables.largeBiasedLimit[i] = tables.largeLimit[i] ^ kSignBit;
+    tables.largeBiasedInverse[i] = tables.largeInverse[i] ^ kSignBit;
   }
 }
 

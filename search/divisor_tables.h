@@ -52,6 +52,9 @@ struct DivisorTables {
   AlignedTable largeInverse;
   AlignedTable largeLimit;
   AlignedTable largeBiasedLimit;
+  // The inverses XOR kSignBit: an odd number times one of these is its product with the plain
+  // inverse plus 2^31, the product with its top bit flipped, at no extra cost.
+  AlignedTable largeBiasedInverse;
 };
 
 // Built once on first use and shared by every search.

@@ -114,7 +114,7 @@ std::size_t ChunkStage(std::uint32_t* HWY_RESTRICT list, std::size_t count,
 // tried past the square root are far below the numbers, so they never reject a prime.
 std::size_t TrialStage(std::uint32_t* HWY_RESTRICT list, std::size_t count,
                        const DivisorTables& tables) {
-  const std::uint32_t* inverse = tables.largeInverse.get();
+  const std::uint32_t* inverse = Inverses(tables);
   const std::uint32_t* limit = Limits(tables);
   std::size_t done = 0;
   for (std::size_t chunk = 0; chunk < tables.largePrimes.size(); chunk += kChunkPrimes) {
