@@ -3,6 +3,7 @@
 
 #include <system_error>
 
+#include "report/path_text.h"
 #include "report/report_file.h"
 #include "run/run_control.h"
 
@@ -12,9 +13,7 @@ namespace {
 
 // The launch failed: say so, naming the file, so the user can open it by hand.
 std::string LaunchFailureText(const std::filesystem::path& file, std::string_view reason) {
-  const std::u8string name = file.u8string();
-  std::string text = "Could not open ";
-  text.append(reinterpret_cast<const char*>(name.data()), name.size());
+  std::string text = "Could not open " + Utf8PathText(file);
   text.append(" in a text editor: ").append(reason);
   return text;
 }

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "report/path_text.h"
+
 namespace zorvane {
 
 StagedFile::StagedFile(const std::filesystem::path& target)
@@ -41,11 +43,9 @@ void StagedFile::Flush() {
 
 std::string FileFailureText(std::string_view action, const std::filesystem::path& file,
                             std::string_view reason) {
-  const std::u8string name = file.u8string();
   std::string text;
   // Built with append: chains of string operator+ trip a false -Wrestrict in GCC 12 at -O3.
-  text.append("Could not ").append(action).append(" ");
-  text.append(reinterpret_cast<const char*>(name.data()), name.size());
+  text.append("Could not ").append(action).append(" ").append(Utf8PathText(file));
   text.append(": ").append(reason);
   return text;
 }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "report/path_text.h"
 #include "report/progress_rule.h"
 #include "tests/report_file_fixture.h"
 #include "tests/system_reason.h"
@@ -141,12 +142,6 @@ TEST_F(ReportFileTest, ReportsEachPercentageOnceWhileWriting) {
   EXPECT_EQ(percents, expected);
 }
 
-// A path as messages name it: UTF-8 on every platform.
-std::string Utf8Name(const fs::path& path) {
-  const std::u8string name = path.u8string();
-  return std::string(name.begin(), name.end());
-}
-
 // Folder names, plain and with letters beyond ASCII, that the writer must handle alike.
 struct FolderName {
   const char* label;
@@ -173,7 +168,7 @@ TEST_P(ReportFolderNameTest, MissingFolderFailsWithTheReason) {
   const fs::path missing = folder / GetParam().name;
   const Outcome result = WriteReport(state, silent, missing, ".");
   EXPECT_FALSE(result.Ok);
-  EXPECT_EQ(result.Error, "Could not create Primes.txt in " + Utf8Name(missing) + ": " +
+  EXPECT_EQ(result.Error, "Could not create Primes.txt in " + Utf8PathText(missing) + ": " +
                               testing::SystemReasonText(testing::SystemFailure::MissingFolder));
   EXPECT_EQ(state.ProgressStep, 1);
   EXPECT_TRUE(Leftovers(folder).empty());
@@ -191,7 +186,7 @@ TEST_F(ReportFileTest, FolderNamedLikeTheReportIsLeftAlone) {
   std::ofstream(Report() / "note.txt") << "keep";
   const Outcome result = Write();
   EXPECT_FALSE(result.Ok);
-  EXPECT_EQ(result.Error, "Could not replace " + Utf8Name(Report()) + ": " +
+  EXPECT_EQ(result.Error, "Could not replace " + Utf8PathText(Report()) + ": " +
                               testing::SystemReasonText(testing::SystemFailure::FolderInTheWay));
   EXPECT_TRUE(fs::is_directory(Report()));
   EXPECT_EQ(ReadFile(Report() / "note.txt"), "keep");

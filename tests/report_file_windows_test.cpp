@@ -9,17 +9,13 @@
 #include <string>
 #include <thread>
 
+#include "report/path_text.h"
 #include "report/pending_file.h"
 #include "tests/report_file_fixture.h"
 #include "tests/system_reason.h"
 
 namespace zorvane {
 namespace {
-
-std::string Utf8Name(const fs::path& path) {
-  const std::u8string name = path.u8string();
-  return std::string(name.begin(), name.end());
-}
 
 DWORD AttributesOf(const fs::path& file) { return ::GetFileAttributesW(file.c_str()); }
 
@@ -41,7 +37,7 @@ TEST_F(ReportFileWindowsTest, ReadOnlyReportIsNotReplaced) {
   ASSERT_NE(::SetFileAttributesW(Report().c_str(), FILE_ATTRIBUTE_READONLY), 0);
   const Outcome result = Write();
   EXPECT_FALSE(result.Ok);
-  EXPECT_EQ(result.Error, "Could not write " + Utf8Name(Report()) + ": " +
+  EXPECT_EQ(result.Error, "Could not write " + Utf8PathText(Report()) + ": " +
                               testing::SystemReasonText(testing::SystemFailure::AccessDenied));
   EXPECT_EQ(ReportText(), kOld);
   EXPECT_NE(AttributesOf(Report()) & FILE_ATTRIBUTE_READONLY, 0U);
@@ -75,7 +71,7 @@ TEST_F(ReportFileWindowsTest, ReportHeldOpenByAnotherProgramStaysAsItWas) {
   const Outcome result = Write();
   ::CloseHandle(reader);
   EXPECT_FALSE(result.Ok);
-  EXPECT_TRUE(result.Error.starts_with("Could not replace " + Utf8Name(Report()) + ": "))
+  EXPECT_TRUE(result.Error.starts_with("Could not replace " + Utf8PathText(Report()) + ": "))
       << result.Error;
   EXPECT_EQ(ReportText(), kOld);
   EXPECT_TRUE(Leftovers(folder).empty());
@@ -88,7 +84,7 @@ TEST_F(ReportFileWindowsTest, DiskWithoutRoomFailsBeforeWritingAndSaysHowMuchIsN
     ASSERT_TRUE(pending.Status().Ok) << pending.Status().Error;
     pending.Reserve(std::uint64_t{1} << 60);  // far beyond any disk
     ASSERT_FALSE(pending.Status().Ok);
-    EXPECT_TRUE(pending.Status().Error.starts_with("Could not write " + Utf8Name(Report())))
+    EXPECT_TRUE(pending.Status().Error.starts_with("Could not write " + Utf8PathText(Report())))
         << pending.Status().Error;
     EXPECT_TRUE(
         pending.Status().Error.ends_with(" (the new report needs 1152922 TB beside the old one)"))
