@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "hwy/highway.h"
 #include "search/divisibility-inl.h"
@@ -70,13 +71,13 @@ std::size_t SurvivorsOf(const std::uint8_t* marks, std::size_t odds, std::uint32
   return count;
 }
 
-// Keeps, in order, the numbers of list[0, count) that none of the kChunkPrimes primes at
-// `inverse` and `limit` divides, and returns how many. Four vectors share each broadcast prime;
-// the last few vectors go one at a time, the very last padded. Reads and writes up to a vector
-// past `count`.
+// Keeps, in order, the numbers of list[0, count) that none of the `primes` primes at `inverse`
+// and `limit` divides, and returns how many; `primes` is a multiple of four. Four vectors share
+// each broadcast prime; the last few vectors go one at a time, the very last padded. Reads and
+// writes up to a vector past `count`.
 std::size_t ChunkStage(std::uint32_t* HWY_RESTRICT list, std::size_t count,
                        const std::uint32_t* HWY_RESTRICT inverse,
-                       const std::uint32_t* HWY_RESTRICT limit) {
+                       const std::uint32_t* HWY_RESTRICT limit, std::size_t primes) {
   const CandidateTag d;
   const std::size_t lanes = hn::Lanes(d);
   // 1 is divided by no prime, so the padding passes harmlessly; it is never kept.
@@ -93,7 +94,7 @@ std::size_t ChunkStage(std::uint32_t* HWY_RESTRICT list, std::size_t count,
     auto p1 = p0;
     auto p2 = p0;
     auto p3 = p0;
-    KeepNotDividedFour(d, inverse, limit, kChunkPrimes, n0, n1, n2, n3, p0, p1, p2, p3);
+    KeepNotDividedFour(d, inverse, limit, primes, n0, n1, n2, n3, p0, p1, p2, p3);
     kept += AppendPassed(d, n0, p0, list + kept);
     kept += AppendPassed(d, n1, p1, list + kept);
     kept += AppendPassed(d, n2, p2, list + kept);
@@ -102,7 +103,7 @@ std::size_t ChunkStage(std::uint32_t* HWY_RESTRICT list, std::size_t count,
   for (; read < count; read += lanes) {
     const auto numbers = hn::LoadU(d, list + read);
     const auto passed =
-        KeepNotDividedOne(d, inverse, limit, kChunkPrimes, numbers, hn::FirstN(d, count - read));
+        KeepNotDividedOne(d, inverse, limit, primes, numbers, hn::FirstN(d, count - read));
     kept += AppendPassed(d, numbers, passed, list + kept);
   }
   return kept;
@@ -110,22 +111,33 @@ std::size_t ChunkStage(std::uint32_t* HWY_RESTRICT list, std::size_t count,
 
 // Leaves in list[0, count) only the primes: each number is tried against the large primes a
 // chunk at a time, up to the chunk that holds the first prime whose square exceeds it. The
-// list is ascending, so the numbers that still need a chunk are always a tail of it. Primes
-// tried past the square root are far below the numbers, so they never reject a prime.
+// list is ascending, so the numbers that still need a chunk are always a tail of it. A stretch
+// is short against its square roots, so the largest number's bound ends the last chunk for all
+// of them. Primes tried past the square root are far below the numbers, so they never reject a
+// prime.
 std::size_t TrialStage(std::uint32_t* HWY_RESTRICT list, std::size_t count,
                        const DivisorTables& tables) {
+  if (count == 0) return 0;
   const std::uint32_t* inverse = Inverses(tables);
   const std::uint32_t* limit = Limits(tables);
+  const std::vector<std::uint32_t>& primes = tables.largePrimes;
+  const std::uint32_t largest = list[count - 1];
+  // The large primes whose squares do not exceed the largest number: all that any number needs.
+  const auto needed = static_cast<std::size_t>(
+      std::upper_bound(primes.begin(), primes.end(), largest,
+                       [](std::uint32_t n, std::uint32_t p) { return n < std::uint64_t{p} * p; }) -
+      primes.begin());
   std::size_t done = 0;
-  for (std::size_t chunk = 0; chunk < tables.largePrimes.size(); chunk += kChunkPrimes) {
-    const std::uint64_t square =
-        std::uint64_t{tables.largePrimes[chunk]} * tables.largePrimes[chunk];
+  for (std::size_t chunk = 0; chunk < needed; chunk += kChunkPrimes) {
+    const std::uint64_t square = std::uint64_t{primes[chunk]} * primes[chunk];
     done = static_cast<std::size_t>(
         std::lower_bound(list + done, list + count, square,
                          [](std::uint32_t n, std::uint64_t s) { return n < s; }) -
         list);
     if (done == count) break;
-    count = done + ChunkStage(list + done, count - done, inverse + chunk, limit + chunk);
+    // Whole groups of four; the tables are padded to whole chunks with primes that never divide.
+    const std::size_t tried = std::min(kChunkPrimes, (needed - chunk + 3) / 4 * 4);
+    count = done + ChunkStage(list + done, count - done, inverse + chunk, limit + chunk, tried);
   }
   return count;
 }
