@@ -114,13 +114,16 @@ double DivisibilityTestsPerSecond(std::int64_t target) {
   return undivided * kKernelPrimes == allTests ? best : 0.0;
 }
 
-std::uint64_t DivisibilityTestsNeeded(const std::int32_t* table, std::int32_t count) {
+std::uint64_t DivisibilityTestsNeeded(const std::int32_t* table, std::int32_t count,
+                                      std::int32_t above) {
+  std::int32_t skipped = 0;  // the stored primes up to `above`
+  while (skipped < count && table[skipped + 1] <= above) ++skipped;
   std::uint64_t tests = 0;
   std::int32_t reach = 1;  // the first stored prime whose square exceeds the current one
   for (std::int32_t slot = 1; slot <= count; ++slot) {
     const std::int64_t prime = table[slot];
     while (std::int64_t{table[reach]} * table[reach] <= prime) ++reach;
-    tests += static_cast<std::uint64_t>(reach);
+    if (reach > skipped) tests += static_cast<std::uint64_t>(reach - skipped);
   }
   return tests;
 }

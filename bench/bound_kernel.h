@@ -15,7 +15,9 @@ inline constexpr std::size_t kKernelPrimes = 1024;
 double DivisibilityTestsPerSecond(std::int64_t target);
 
 // The tests the first `count` stored primes of `table` need between them: each against every
-// stored prime up to the first whose square exceeds it.
-std::uint64_t DivisibilityTestsNeeded(const std::int32_t* table, std::int32_t count);
+// stored prime up to the first whose square exceeds it. Only the tests by primes above `above`
+// are counted, so that the ones a sieve makes instead can be left out.
+std::uint64_t DivisibilityTestsNeeded(const std::int32_t* table, std::int32_t count,
+                                      std::int32_t above = 0);
 
 }  // namespace zorvane

@@ -12,6 +12,7 @@
 
 #include "bench/bench_platform.h"
 #include "bench/bound_kernel.h"
+#include "search/divisor_tables.h"
 #include "search/fast_search.h"
 #include "search/search_batch.h"
 #include "tests/literal_search.h"
@@ -33,7 +34,8 @@ struct FillResult {
   double longestEndBatchMs = 0.0;
   double medianEndBatchMs = 0.0;  // the longest one also catches the scheduler's pauses
   std::uint64_t checksum = 0;
-  std::uint64_t testsNeeded = 0;  // by the primes stored, at the least
+  std::uint64_t testsNeeded = 0;       // by the primes stored, at the least
+  std::uint64_t trialTestsNeeded = 0;  // of those, the ones by primes the pre-sieve leaves
 };
 
 // The literal loop, a batch at a time, on the state's own table.
@@ -77,6 +79,8 @@ FillResult Fill(const BatchFunction& batch) {
   result.wholeCpuSeconds = bench::ProcessCpuSeconds() - cpuStart;
   result.checksum = Checksum(state.PrimeTable);
   result.testsNeeded = DivisibilityTestsNeeded(state.PrimeTable.Data(), state.PrimeCount);
+  result.trialTestsNeeded = DivisibilityTestsNeeded(state.PrimeTable.Data(), state.PrimeCount,
+                                                    static_cast<std::int32_t>(kLargestSmallPrime));
   std::sort(endBatchMs.begin(), endBatchMs.end());
   result.longestEndBatchMs = endBatchMs.back();
   result.medianEndBatchMs = endBatchMs[endBatchMs.size() / 2];
@@ -122,6 +126,9 @@ int Run() {
   // The floor: the tests the stored primes need, at the fastest rate this CPU makes them.
   const double testsPerSecond = DivisibilityTestsPerSecond(SupportedSearchTargets().front().id);
   const double boundSeconds = static_cast<double>(engine.testsNeeded) / testsPerSecond;
+  // The engine crosses off the multiples of the small primes instead of testing them, so the
+  // trial stage alone has a lower floor; the engine's distance to it is its overhead.
+  const double trialBoundSeconds = static_cast<double>(engine.trialTestsNeeded) / testsPerSecond;
   std::cout << "checksums_equal=" << (checksumsEqual ? "yes" : "no") << '\n'
             << "load_average_end=" << LoadAverage() << '\n'
             << "literal_10M_seconds=" << literal.wholeSeconds << '\n'
@@ -131,7 +138,11 @@ int Run() {
             << "bound_tests_per_second=" << testsPerSecond << '\n'
             << "bound_10M_seconds=" << boundSeconds << '\n'
             << "engine_vs_bound=" << engine.wholeSeconds / boundSeconds << '\n'
-            << "engine_cpu_vs_bound=" << engine.wholeCpuSeconds / boundSeconds << '\n';
+            << "engine_cpu_vs_bound=" << engine.wholeCpuSeconds / boundSeconds << '\n'
+            << "sieved_through=" << kLargestSmallPrime << '\n'
+            << "trial_bound_tests=" << engine.trialTestsNeeded << '\n'
+            << "trial_bound_10M_seconds=" << trialBoundSeconds << '\n'
+            << "engine_vs_trial_bound=" << engine.wholeSeconds / trialBoundSeconds << '\n';
   for (const auto& [name, seconds] : targetSeconds) {
     std::cout << "target_" << name << "_vs_bound=" << seconds / boundSeconds << '\n';
   }

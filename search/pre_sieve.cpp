@@ -28,11 +28,26 @@ void PreSieve(std::uint32_t low, std::size_t odds, const DivisorTables& tables,
     done += part;
     from = 0;
   }
-  for (const std::uint32_t p : tables.sievePrimes) {
-    // The first odd multiple of p at or above low; low > p, so p itself is never crossed off.
-    std::uint64_t multiple = (std::uint64_t{low} + p - 1) / p * p;
-    if (multiple % 2 == 0) multiple += p;
-    for (std::uint64_t i = (multiple - low) / 2; i < odds; i += p) marks[i] = 0;
+  const auto length = static_cast<std::uint32_t>(odds);
+  std::uint8_t spare = 0;
+  const std::size_t primes = tables.sievePrimes.size();
+  for (std::size_t k = 0; k < primes; ++k) {
+    const std::uint32_t p = tables.sievePrimes[k];
+    const std::uint64_t reciprocal = tables.sieveReciprocals[k];
+    // The distance from low up to the first odd multiple of p; low > p, so p itself is never
+    // crossed off. Both are odd, so an odd distance reaches an even multiple and takes one more.
+    const std::uint32_t remainder = RemainderOf(low, p, reciprocal);
+    std::uint32_t distance = remainder == 0 ? 0 : p - remainder;
+    distance += (distance & 1U) * p;
+    // Every start below p meets the same number of multiples in the stretch, and one more when
+    // it is below the remainder. That number changes slowly from prime to prime, so the loop's
+    // end is predicted, where a loop to the stretch's end was mispredicted once for every prime;
+    // the one more goes to a spare byte when it falls past the stretch.
+    const std::uint32_t first = distance / 2;
+    const std::uint32_t whole = QuotientOf(length, reciprocal);
+    std::size_t i = first;
+    for (std::uint32_t n = 0; n < whole; ++n, i += p) marks[i] = 0;
+    *(first < length - whole * p ? marks + i : &spare) = 0;
   }
 }
 

@@ -8,8 +8,9 @@
 
 namespace zorvane {
 
-// Longest stretch sieved at once: its marks and its survivor list stay in the L1 cache.
-inline constexpr std::size_t kSegmentOdds = 8192;
+// Longest stretch sieved at once: its marks, and its survivors (about one odd number in seven),
+// stay in the L1 cache; one stretch holds a default batch of 1000 primes up to the table's end.
+inline constexpr std::size_t kSegmentOdds = 16384;
 
 // How many odd numbers from `low` to sieve so that about `wanted` primes are among them,
 // at most kSegmentOdds and never past kLargestServedCandidate (0 once `low` is past it).

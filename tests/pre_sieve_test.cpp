@@ -27,8 +27,10 @@ struct Stretch {
 
 class PreSieveTest : public ::testing::TestWithParam<Stretch> {};
 
-// Starts just above the small primes, across the pattern's period (30030) and near the top of
-// the served range, where the first multiple of a prime must not overflow.
+// Starts just above the small primes, across the pattern's period (15015 odd numbers), at and
+// just past a multiple of the largest small prime with stretches shorter than, as long as and
+// just longer than it, and near the top of the served range, where the first multiple of a prime
+// must not overflow.
 TEST_P(PreSieveTest, MarksExactlyTheNumbersWithoutASmallOddFactor) {
   const auto [low, odds] = GetParam();
   std::vector<std::uint8_t> marks(odds + 1, 7);
@@ -40,17 +42,52 @@ TEST_P(PreSieveTest, MarksExactlyTheNumbersWithoutASmallOddFactor) {
   EXPECT_EQ(marks[odds], 7) << "wrote past the stretch";
 }
 
-INSTANTIATE_TEST_SUITE_P(Stretches, PreSieveTest,
-                         ::testing::Values(Stretch{313, kSegmentOdds}, Stretch{30001, 40},
-                                           Stretch{30029, 1}, Stretch{1'000'003, 5000},
-                                           Stretch{kLargestServedCandidate - 2 * 999, 1000}));
+constexpr std::uint32_t kLargestSmallMultiple = kLargestSmallPrime * 1001;  // odd
+
+INSTANTIATE_TEST_SUITE_P(
+    Stretches, PreSieveTest,
+    ::testing::Values(Stretch{kLargestSmallPrime + 2, kSegmentOdds}, Stretch{30001, 40},
+                      Stretch{30029, 1}, Stretch{1'000'003, 5000},
+                      Stretch{kLargestSmallMultiple, kLargestSmallPrime - 1},
+                      Stretch{kLargestSmallMultiple, kLargestSmallPrime},
+                      Stretch{kLargestSmallMultiple, kLargestSmallPrime + 1},
+                      Stretch{kLargestSmallMultiple + 2, kLargestSmallPrime},
+                      Stretch{kLargestSmallMultiple - 2 * (kLargestSmallPrime - 1), 1},
+                      Stretch{kLargestServedCandidate - 2 * 999, 1000}));
 
 TEST(SegmentOddsTest, StaysWithinTheStretchLimitAndTheServedRange) {
-  EXPECT_EQ(SegmentOdds(313, 1'000'000), kSegmentOdds);
-  EXPECT_GE(SegmentOdds(313, 1), 1U);
+  EXPECT_EQ(SegmentOdds(kLargestSmallPrime + 2, 1'000'000), kSegmentOdds);
+  EXPECT_GE(SegmentOdds(kLargestSmallPrime + 2, 1), 1U);
   EXPECT_EQ(SegmentOdds(kLargestServedCandidate, 1000), 1U);
   EXPECT_EQ(SegmentOdds(kLargestServedCandidate - 4, 1000), 3U);
   EXPECT_EQ(SegmentOdds(kLargestServedCandidate + 2, 1000), 0U);
+}
+
+}  // namespace
+}  // namespace zorvane
+
+namespace zorvane {
+namespace {
+
+// Divisors from the smallest to the largest 32-bit ones, against numbers at both ends of the
+// range and around the divisors' own multiples, where an off-by-one reciprocal would show.
+TEST(RemainderByReciprocalTest, AgreesWithDivisionForEveryThirtyTwoBitNumber) {
+  for (const std::uint32_t divisor :
+       {2U, 3U, 17U, 2039U, 2041U, 65'535U, 65'537U, 0x7FFF'FFFFU, 0xFFFF'FFFEU, 0xFFFF'FFFFU}) {
+    const std::uint64_t reciprocal = ReciprocalOf(divisor);
+    std::vector<std::uint32_t> numbers = {0U, 1U, 0xFFFF'FFFEU, 0xFFFF'FFFFU};
+    constexpr std::uint64_t kLargest = 0xFFFF'FFFF;
+    for (const std::uint64_t multiple :
+         {std::uint64_t{divisor}, std::uint64_t{divisor} * 7, kLargest / divisor * divisor}) {
+      for (const std::uint64_t near : {multiple - 1, multiple, multiple + 1}) {
+        if (near <= kLargest) numbers.push_back(static_cast<std::uint32_t>(near));
+      }
+    }
+    for (const std::uint32_t n : numbers) {
+      EXPECT_EQ(QuotientOf(n, reciprocal), n / divisor) << n << " / " << divisor;
+      EXPECT_EQ(RemainderOf(n, divisor, reciprocal), n % divisor) << n << " % " << divisor;
+    }
+  }
 }
 
 }  // namespace
