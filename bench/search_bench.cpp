@@ -23,6 +23,7 @@ namespace {
 constexpr std::int32_t kBatch = 1000;  // the window's default batch
 constexpr std::int32_t kFirstMillion = 1'000'000;
 constexpr std::int32_t kEndBatches = 100;  // "near the end": the last 100,000 primes
+constexpr int kEngineRounds = 3;           // whole-table fills of the chosen target
 
 using Clock = std::chrono::steady_clock;
 using BatchFunction = std::function<void(SearchState&)>;
@@ -120,9 +121,16 @@ int Run() {
   }
   PinSearchTarget(kAnySearchTarget);
   std::cout << "engine_target=" << CurrentSearchTargetName() << '\n';
-  const FillResult engine = Fill(engineBatch);
+  // The floor below is the best of many kernel runs; the engine gets a few rounds too, so that
+  // a pause of the host in one fill does not count against it. Every round is printed.
+  FillResult engine;
+  for (int round = 1; round <= kEngineRounds; ++round) {
+    const FillResult fill = Fill(engineBatch);
+    std::cout << "engine_round" << round << "_10M_seconds=" << fill.wholeSeconds << '\n';
+    checksumsEqual = checksumsEqual && fill.checksum == literal.checksum;
+    if (round == 1 || fill.wholeSeconds < engine.wholeSeconds) engine = fill;
+  }
   Print("engine", engine);
-  checksumsEqual = checksumsEqual && engine.checksum == literal.checksum;
   // The floor: the tests the stored primes need, at the fastest rate this CPU makes them.
   const double testsPerSecond = DivisibilityTestsPerSecond(SupportedSearchTargets().front().id);
   const double boundSeconds = static_cast<double>(engine.testsNeeded) / testsPerSecond;
