@@ -23,7 +23,7 @@ namespace {
 constexpr std::int32_t kBatch = 1000;  // the window's default batch
 constexpr std::int32_t kFirstMillion = 1'000'000;
 constexpr std::int32_t kEndBatches = 100;  // "near the end": the last 100,000 primes
-constexpr int kEngineRounds = 3;           // whole-table fills of the chosen target
+constexpr int kRounds = 3;                 // whole-table fills of each target
 
 using Clock = std::chrono::steady_clock;
 using BatchFunction = std::function<void(SearchState&)>;
@@ -63,17 +63,19 @@ FillResult Fill(const BatchFunction& batch) {
   std::vector<double> endBatchMs;
   const double cpuStart = bench::ProcessCpuSeconds();
   const Clock::time_point start = Clock::now();
+  // The clock is read only where a figure needs it: under Wine each reading is a call into the
+  // system, and reading it around all 10,000 batches added a tenth of a second.
   while (!state.TableFull()) {
-    const bool nearEnd = state.PrimeCount >= endBatchesFrom;
-    const Clock::time_point before = Clock::now();
-    batch(state);
-    const Clock::time_point after = Clock::now();
-    if (nearEnd) {
-      const double ms = std::chrono::duration<double, std::milli>(after - before).count();
-      endBatchMs.push_back(ms);
+    if (state.PrimeCount >= endBatchesFrom) {
+      const Clock::time_point before = Clock::now();
+      batch(state);
+      endBatchMs.push_back(
+          std::chrono::duration<double, std::milli>(Clock::now() - before).count());
+    } else {
+      batch(state);
     }
     if (state.PrimeCount == kFirstMillion) {
-      result.firstMillionSeconds = std::chrono::duration<double>(after - start).count();
+      result.firstMillionSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     }
   }
   result.wholeSeconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -105,6 +107,22 @@ std::string LoadAverage() {
   return loadavg ? one + " " + five + " " + fifteen : "unknown";
 }
 
+// The fastest of kRounds fills; each round's time is printed, and every round's table must match
+// the literal loop's. The floor below is the best of many kernel runs, so the engine gets a few
+// rounds too: the first fill of fresh memory here also waits for the host to back it.
+FillResult FastestFill(const std::string& name, const BatchFunction& batch,
+                       std::uint64_t expectedChecksum, bool& checksumsEqual) {
+  FillResult fastest;
+  for (int round = 1; round <= kRounds; ++round) {
+    const FillResult fill = Fill(batch);
+    std::cout << name << "_round" << round << "_10M_seconds=" << fill.wholeSeconds << '\n';
+    checksumsEqual = checksumsEqual && fill.checksum == expectedChecksum;
+    if (round == 1 || fill.wholeSeconds < fastest.wholeSeconds) fastest = fill;
+  }
+  Print(name, fastest);
+  return fastest;
+}
+
 int Run() {
   std::cout << "load_average_start=" << LoadAverage() << '\n';
   const FillResult literal = Fill(LiteralBatch);
@@ -114,23 +132,13 @@ int Run() {
   const auto engineBatch = [](SearchState& state) { SearchBatch(state, kBatch); };
   for (const SearchTarget& target : SupportedSearchTargets()) {
     PinSearchTarget(target.id);
-    const FillResult pinned = Fill(engineBatch);
-    Print("target_" + target.name, pinned);
+    const FillResult pinned =
+        FastestFill("target_" + target.name, engineBatch, literal.checksum, checksumsEqual);
     targetSeconds.emplace_back(target.name, pinned.wholeSeconds);
-    checksumsEqual = checksumsEqual && pinned.checksum == literal.checksum;
   }
   PinSearchTarget(kAnySearchTarget);
   std::cout << "engine_target=" << CurrentSearchTargetName() << '\n';
-  // The floor below is the best of many kernel runs; the engine gets a few rounds too, so that
-  // a pause of the host in one fill does not count against it. Every round is printed.
-  FillResult engine;
-  for (int round = 1; round <= kEngineRounds; ++round) {
-    const FillResult fill = Fill(engineBatch);
-    std::cout << "engine_round" << round << "_10M_seconds=" << fill.wholeSeconds << '\n';
-    checksumsEqual = checksumsEqual && fill.checksum == literal.checksum;
-    if (round == 1 || fill.wholeSeconds < engine.wholeSeconds) engine = fill;
-  }
-  Print("engine", engine);
+  const FillResult engine = FastestFill("engine", engineBatch, literal.checksum, checksumsEqual);
   // The floor: the tests the stored primes need, at the fastest rate this CPU makes them.
   const double testsPerSecond = DivisibilityTestsPerSecond(SupportedSearchTargets().front().id);
   const double boundSeconds = static_cast<double>(engine.testsNeeded) / testsPerSecond;
@@ -152,7 +160,9 @@ int Run() {
             << "trial_bound_10M_seconds=" << trialBoundSeconds << '\n'
             << "engine_vs_trial_bound=" << engine.wholeSeconds / trialBoundSeconds << '\n';
   for (const auto& [name, seconds] : targetSeconds) {
-    std::cout << "target_" << name << "_vs_bound=" << seconds / boundSeconds << '\n';
+    std::cout << "target_" << name << "_vs_bound=" << seconds / boundSeconds << '\n'
+              << "target_" << name << "_vs_best_target=" << seconds / targetSeconds.front().second
+              << '\n';
   }
   return checksumsEqual ? 0 : 1;
 }
