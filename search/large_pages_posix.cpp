@@ -11,13 +11,14 @@ void AdviseLargePages(void* memory, std::size_t bytes) {
 #ifdef MADV_HUGEPAGE
   // The kernel gives huge pages only to whole, aligned 2 MB ranges; the ragged ends keep small
   // pages. Pages not yet touched stay unallocated either way.
-  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-  const auto start = reinterpret_cast<std::uintptr_t>(memory);
-  const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
-  const std::uintptr_t last = (start + bytes) & ~(kHugePage - 1);
-  if (first < last) {
+  constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  const std::size_t misalignment = reinterpret_cast<std::uintptr_t>(memory) % kHugePage;
+  const std::size_t lead = misalignment == 0 ? 0 : kHugePage - misalignment;
+  if (bytes <= lead) return;
+  const std::size_t whole = (bytes - lead) / kHugePage * kHugePage;
+  if (whole > 0) {
     // Failure only means small pages, as before.
-    static_cast<void>(madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE));
+    static_cast<void>(madvise(static_cast<char*>(memory) + lead, whole, MADV_HUGEPAGE));
   }
 #else
   static_cast<void>(memory);
