@@ -8,8 +8,8 @@
 namespace zorvane {
 
 // Stores up to `count` further primes exactly as PlainSearch would, on the CPU's best target.
-// Needs Candidate >= 311 and room for `count` primes; stops early, returning how many it
-// stored, only when the candidates would pass kLargestServedCandidate.
+// Needs Candidate >= kLargestSmallPrime and room for `count` primes; stops early, returning how
+// many it stored, only when the candidates would pass kLargestServedCandidate.
 std::int32_t WheelSearch(SearchState& state, std::int32_t count);
 
 }  // namespace zorvane

@@ -57,7 +57,7 @@ std::vector<std::int32_t> TableOf(const SearchState& state) {
 }
 
 TEST(DivisibilityByInverseTest, AgreesWithTheRemainderAroundMultiples) {
-  for (std::uint32_t p : {3U, 7U, 311U, 313U, 13399U, 46337U}) {
+  for (std::uint32_t p : {3U, 7U, 311U, 313U, 2039U, 2053U, 13399U, 46337U}) {
     const std::uint32_t inverse = InverseModulo2To32(p);
     EXPECT_EQ(p * inverse, 1U) << p;
     const std::uint32_t limit = std::numeric_limits<std::uint32_t>::max() / p;
