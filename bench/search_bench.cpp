@@ -35,7 +35,7 @@ struct FillResult {
   double longestEndBatchMs = 0.0;
   double medianEndBatchMs = 0.0;  // the longest one also catches the scheduler's pauses
   std::uint64_t checksum = 0;
-  std::uint64_t testsNeeded = 0;       // by the primes stored, at the least
+  std::uint64_t testsNeeded = 0;       // by the primes stored, at the least, when counted
   std::uint64_t trialTestsNeeded = 0;  // of those, the ones by primes the pre-sieve leaves
 };
 
@@ -55,7 +55,9 @@ std::uint64_t Checksum(const PrimeTable& table) {
   return hash;
 }
 
-FillResult Fill(const BatchFunction& batch) {
+// Every fill's table must equal the literal loop's, so the tests its primes need are counted
+// once, on that one (`countTests`).
+FillResult Fill(const BatchFunction& batch, bool countTests = false) {
   SearchState state;
   ResetSearch(state);
   const std::int32_t endBatchesFrom = state.Capacity() - kEndBatches * kBatch;
@@ -81,9 +83,11 @@ FillResult Fill(const BatchFunction& batch) {
   result.wholeSeconds = std::chrono::duration<double>(Clock::now() - start).count();
   result.wholeCpuSeconds = bench::ProcessCpuSeconds() - cpuStart;
   result.checksum = Checksum(state.PrimeTable);
-  result.testsNeeded = DivisibilityTestsNeeded(state.PrimeTable.Data(), state.PrimeCount);
-  result.trialTestsNeeded = DivisibilityTestsNeeded(state.PrimeTable.Data(), state.PrimeCount,
-                                                    static_cast<std::int32_t>(kLargestSmallPrime));
+  if (countTests) {
+    result.testsNeeded = DivisibilityTestsNeeded(state.PrimeTable.Data(), state.PrimeCount);
+    result.trialTestsNeeded = DivisibilityTestsNeeded(
+        state.PrimeTable.Data(), state.PrimeCount, static_cast<std::int32_t>(kLargestSmallPrime));
+  }
   std::sort(endBatchMs.begin(), endBatchMs.end());
   result.longestEndBatchMs = endBatchMs.back();
   result.medianEndBatchMs = endBatchMs[endBatchMs.size() / 2];
@@ -125,7 +129,7 @@ FillResult FastestFill(const std::string& name, const BatchFunction& batch,
 
 int Run() {
   std::cout << "load_average_start=" << LoadAverage() << '\n';
-  const FillResult literal = Fill(LiteralBatch);
+  const FillResult literal = Fill(LiteralBatch, /*countTests=*/true);
   Print("literal", literal);
   bool checksumsEqual = true;
   std::vector<std::pair<std::string, double>> targetSeconds;
@@ -141,22 +145,22 @@ int Run() {
   const FillResult engine = FastestFill("engine", engineBatch, literal.checksum, checksumsEqual);
   // The floor: the tests the stored primes need, at the fastest rate this CPU makes them.
   const double testsPerSecond = DivisibilityTestsPerSecond(SupportedSearchTargets().front().id);
-  const double boundSeconds = static_cast<double>(engine.testsNeeded) / testsPerSecond;
+  const double boundSeconds = static_cast<double>(literal.testsNeeded) / testsPerSecond;
   // The engine crosses off the multiples of the small primes instead of testing them, so the
   // trial stage alone has a lower floor; the engine's distance to it is its overhead.
-  const double trialBoundSeconds = static_cast<double>(engine.trialTestsNeeded) / testsPerSecond;
+  const double trialBoundSeconds = static_cast<double>(literal.trialTestsNeeded) / testsPerSecond;
   std::cout << "checksums_equal=" << (checksumsEqual ? "yes" : "no") << '\n'
             << "load_average_end=" << LoadAverage() << '\n'
             << "literal_10M_seconds=" << literal.wholeSeconds << '\n'
             << "engine_10M_seconds=" << engine.wholeSeconds << '\n'
             << "speedup_10M=" << literal.wholeSeconds / engine.wholeSeconds << '\n'
-            << "bound_tests=" << engine.testsNeeded << '\n'
+            << "bound_tests=" << literal.testsNeeded << '\n'
             << "bound_tests_per_second=" << testsPerSecond << '\n'
             << "bound_10M_seconds=" << boundSeconds << '\n'
             << "engine_vs_bound=" << engine.wholeSeconds / boundSeconds << '\n'
             << "engine_cpu_vs_bound=" << engine.wholeCpuSeconds / boundSeconds << '\n'
             << "sieved_through=" << kLargestSmallPrime << '\n'
-            << "trial_bound_tests=" << engine.trialTestsNeeded << '\n'
+            << "trial_bound_tests=" << literal.trialTestsNeeded << '\n'
             << "trial_bound_10M_seconds=" << trialBoundSeconds << '\n'
             << "engine_vs_trial_bound=" << engine.wholeSeconds / trialBoundSeconds << '\n';
   for (const auto& [name, seconds] : targetSeconds) {

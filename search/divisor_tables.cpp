@@ -29,8 +29,7 @@ void FillSievePrimes(DivisorTables& tables, const std::vector<std::uint32_t>& pr
   for (std::uint32_t p : primes) {
     if (p > kLargestSmallPrime) break;
     if (p > kLargestPatternPrime) {
-      tables.sievePrimes.push_back(p);
-      tables.sieveReciprocals.push_back(ReciprocalOf(p));
+      tables.sievePrimes.push_back({p, ReciprocalOf(p)});
       continue;
     }
     // The odd multiples of p are 2j + 1 for j = p / 2, p / 2 + p, ...

@@ -60,10 +60,13 @@ struct DivisorTables {
   // Entry j is 1 when the odd number 2j + 1 has no odd prime factor up to kLargestPatternPrime
   // (read modulo kPatternOdds), else 0.
   std::array<std::uint8_t, kPatternOdds> sievePattern{};
-  // The odd primes above kLargestPatternPrime up to kLargestSmallPrime, ascending, and for each
-  // the reciprocal RemainderOf takes.
-  std::vector<std::uint32_t> sievePrimes;
-  std::vector<std::uint64_t> sieveReciprocals;
+  // The odd primes above kLargestPatternPrime up to kLargestSmallPrime, ascending, each with the
+  // reciprocal QuotientOf and RemainderOf take.
+  struct SievePrime {
+    std::uint32_t prime;
+    std::uint64_t reciprocal;
+  };
+  std::vector<SievePrime> sievePrimes;
 
   // The primes above the small ones up to the square root of kLargestServedCandidate, ascending.
   // The inverse and limit tables are padded to whole chunks with entries that never divide.

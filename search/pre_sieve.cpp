@@ -30,10 +30,7 @@ void PreSieve(std::uint32_t low, std::size_t odds, const DivisorTables& tables,
   }
   const auto length = static_cast<std::uint32_t>(odds);
   std::uint8_t spare = 0;
-  const std::size_t primes = tables.sievePrimes.size();
-  for (std::size_t k = 0; k < primes; ++k) {
-    const std::uint32_t p = tables.sievePrimes[k];
-    const std::uint64_t reciprocal = tables.sieveReciprocals[k];
+  for (const auto [p, reciprocal] : tables.sievePrimes) {
     // The distance from low up to the first odd multiple of p; low > p, so p itself is never
     // crossed off. Both are odd, so an odd distance reaches an even multiple and takes one more.
     const std::uint32_t remainder = RemainderOf(low, p, reciprocal);
