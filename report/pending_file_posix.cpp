@@ -89,7 +89,6 @@ struct PendingFile::Platform {
   int descriptor = -1;
   bool replacesOldFile = false;
   std::uint64_t neededBytes = 0;
-  bool published = false;
 
   Outcome Failure(std::string_view action, int error) const {
     std::string reason = std::strerror(error);
@@ -184,9 +183,8 @@ PendingFile::PendingFile(const std::filesystem::path& target)
   if (status_.Ok && platform.replacesOldFile) status_ = platform.TakeOldAttributes(old);
 }
 
-PendingFile::~PendingFile() {
-  if (!platform_->published) platform_->CloseAndRemove();
-}
+// After a successful Publish there is nothing left to close or remove.
+PendingFile::~PendingFile() { platform_->CloseAndRemove(); }
 
 void PendingFile::Reserve(std::uint64_t bytes) {
   platform_->neededBytes = bytes;
@@ -212,11 +210,7 @@ void PendingFile::Write(const char* data, std::size_t size) {
 
 Outcome PendingFile::Publish() {
   if (status_.Ok) status_ = platform_->GiveName();
-  if (status_.Ok) {
-    platform_->published = true;
-  } else {
-    platform_->CloseAndRemove();
-  }
+  if (!status_.Ok) platform_->CloseAndRemove();
   return status_;
 }
 

@@ -68,7 +68,6 @@ struct PendingFile::Platform {
   std::filesystem::path temporary;
   HANDLE file = INVALID_HANDLE_VALUE;
   DWORD attributes = FILE_ATTRIBUTE_NORMAL;  // what the new report will carry
-  bool published = false;
 
   Outcome Failure(std::string_view action, DWORD error) const {
     return Outcome::Failure(FileFailureText(action, shownName, SystemReasonText(error)));
@@ -131,10 +130,8 @@ PendingFile::PendingFile(const std::filesystem::path& target)
   status_ = platform_->Create();
 }
 
-PendingFile::~PendingFile() {
-  if (platform_->published) return;
-  platform_->Close();
-}
+// After a successful Publish the handle is closed already.
+PendingFile::~PendingFile() { platform_->Close(); }
 
 void PendingFile::Reserve(std::uint64_t bytes) {
   if (!status_.Ok) return;
@@ -190,7 +187,6 @@ Outcome PendingFile::Publish() {
     ::DeleteFileW(p.temporary.c_str());
     return status_;
   }
-  p.published = true;
   return status_;
 }
 
