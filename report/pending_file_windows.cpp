@@ -68,6 +68,7 @@ struct PendingFile::Platform {
   std::filesystem::path temporary;
   HANDLE file = INVALID_HANDLE_VALUE;
   DWORD attributes = FILE_ATTRIBUTE_NORMAL;  // what the new report will carry
+  bool replacesOldFile = false;
 
   Outcome Failure(std::string_view action, DWORD error) const {
     return Outcome::Failure(FileFailureText(action, shownName, SystemReasonText(error)));
@@ -84,7 +85,8 @@ struct PendingFile::Platform {
 
 Outcome PendingFile::Platform::Create() {
   const DWORD old = ::GetFileAttributesW(target.c_str());
-  if (old != INVALID_FILE_ATTRIBUTES) {
+  replacesOldFile = old != INVALID_FILE_ATTRIBUTES;
+  if (replacesOldFile) {
     // A report the user made read-only stays as it is, as a plain write would fail.
     if ((old & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == FILE_ATTRIBUTE_READONLY) {
       return Failure("write", ERROR_ACCESS_DENIED);
@@ -142,11 +144,9 @@ void PendingFile::Reserve(std::uint64_t bytes) {
       available.QuadPart >= bytes) {
     return;  // without an answer, the writes themselves will tell
   }
-  const bool replacesOldFile =
-      ::GetFileAttributesW(platform_->target.c_str()) != INVALID_FILE_ATTRIBUTES;
-  status_ = Outcome::Failure(
-      FileFailureText("write", platform_->shownName,
-                      SystemReasonText(ERROR_DISK_FULL) + NeededRoomText(bytes, replacesOldFile)));
+  status_ = Outcome::Failure(FileFailureText(
+      "write", platform_->shownName,
+      SystemReasonText(ERROR_DISK_FULL) + NeededRoomText(bytes, platform_->replacesOldFile)));
 }
 
 void PendingFile::Write(const char* data, std::size_t size) {
