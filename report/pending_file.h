@@ -47,4 +47,10 @@ class PendingFile {
 std::string FileFailureText(std::string_view action, const std::filesystem::path& file,
                             std::string_view reason);
 
+// "Could not create <name of file> in <folder>: <reason>", for a folder that does not exist.
+// The platform gives the folder from the root; it is named without "." steps or a trailing
+// separator.
+Outcome MissingFolderFailure(const std::filesystem::path& file,
+                             const std::filesystem::path& absoluteFolder, std::string_view reason);
+
 }  // namespace zorvane

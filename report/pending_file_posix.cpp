@@ -56,21 +56,17 @@ bool LacksUnnamedFiles(int error) {
   return error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOSYS;
 }
 
-// The folder as the user knows it. A relative folder is named from the working folder, which
-// /proc still names after it has been removed.
-std::filesystem::path FolderShownName(const std::filesystem::path& folder) {
-  std::filesystem::path shown = folder;
+// The folder from the root. A relative folder is named from the working folder, which /proc
+// still names after it has been removed.
+std::filesystem::path AbsoluteFolder(const std::filesystem::path& folder) {
+  if (!folder.is_relative()) return folder;
   std::string working(4096, '\0');
   const ssize_t length = ::readlink("/proc/self/cwd", working.data(), working.size());
-  if (folder.is_relative() && length > 0) {
-    working.resize(static_cast<std::size_t>(length));
-    constexpr std::string_view kDeleted = " (deleted)";
-    if (working.ends_with(kDeleted)) working.resize(working.size() - kDeleted.size());
-    shown = std::filesystem::path(working) / folder;
-  }
-  shown = shown.lexically_normal();
-  // "/work/." normalises to "/work/"; the folder is named without the trailing slash.
-  return shown.has_filename() || !shown.has_relative_path() ? shown : shown.parent_path();
+  if (length <= 0) return folder;
+  working.resize(static_cast<std::size_t>(length));
+  constexpr std::string_view kDeleted = " (deleted)";
+  if (working.ends_with(kDeleted)) working.resize(working.size() - kDeleted.size());
+  return std::filesystem::path(working) / folder;
 }
 
 // A working folder removed while the program runs is still there for it, with no links left;
@@ -123,9 +119,7 @@ Outcome PendingFile::Platform::Create() {
   }
   if (descriptor >= 0) return {};
   if (errno == ENOENT || FolderWasRemoved(folder)) {
-    const std::string action = "create " + fileName + " in";
-    return Outcome::Failure(
-        FileFailureText(action, FolderShownName(folder), std::strerror(ENOENT)));
+    return MissingFolderFailure(file, AbsoluteFolder(folder), std::strerror(ENOENT));
   }
   return Failure("create", errno);
 }

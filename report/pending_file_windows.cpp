@@ -44,13 +44,11 @@ std::filesystem::path TemporaryName(const std::filesystem::path& target, unsigne
   return target.parent_path() / name;
 }
 
-// The folder as the user knows it: absolute, without a trailing separator.
-std::filesystem::path FolderShownName(const std::filesystem::path& folder) {
+// The folder from the root, or as given when the system cannot tell.
+std::filesystem::path AbsoluteFolder(const std::filesystem::path& folder) {
   std::error_code error;
-  std::filesystem::path shown = std::filesystem::absolute(folder, error);
-  if (error) shown = folder;
-  shown = shown.lexically_normal();
-  return shown.has_filename() || !shown.has_relative_path() ? shown : shown.parent_path();
+  std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+  return error ? folder : absolute;
 }
 
 bool SetDeleteOnClose(HANDLE file, bool remove) {
@@ -105,9 +103,8 @@ Outcome PendingFile::Platform::Create() {
     if (error == ERROR_PATH_NOT_FOUND || error == ERROR_FILE_NOT_FOUND) {
       temporary.clear();
       const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-      const std::string action = "create " + target.filename().string() + " in";
-      return Outcome::Failure(
-          FileFailureText(action, FolderShownName(folder), SystemReasonText(ERROR_PATH_NOT_FOUND)));
+      return MissingFolderFailure(target, AbsoluteFolder(folder),
+                                  SystemReasonText(ERROR_PATH_NOT_FOUND));
     }
     if (error != ERROR_FILE_EXISTS || attempt == 16) {
       temporary.clear();

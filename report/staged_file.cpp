@@ -3,8 +3,6 @@
 
 #include <cstring>
 
-#include "report/path_text.h"
-
 namespace zorvane {
 
 StagedFile::StagedFile(const std::filesystem::path& target)
@@ -39,15 +37,6 @@ void StagedFile::Flush() {
   // After a failure the file writes nothing; the rest is dropped.
   if (used_ > 0) file_.Write(buffer_.get(), used_);
   used_ = 0;
-}
-
-std::string FileFailureText(std::string_view action, const std::filesystem::path& file,
-                            std::string_view reason) {
-  std::string text;
-  // Built with append: chains of string operator+ trip a false -Wrestrict in GCC 12 at -O3.
-  text.append("Could not ").append(action).append(" ").append(Utf8PathText(file));
-  text.append(": ").append(reason);
-  return text;
 }
 
 }  // namespace zorvane
