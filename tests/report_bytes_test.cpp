@@ -3,16 +3,13 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "report/report_file.h"
 #include "report/report_text.h"
-#include "tests/literal_search.h"
+#include "tests/report_file_fixture.h"
 
 namespace zorvane {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct SizeCase {
   std::int32_t primeCount;
@@ -20,29 +17,19 @@ struct SizeCase {
   const char* separator;
 };
 
-class ReportBytesTest : public ::testing::TestWithParam<SizeCase> {};
+class ReportBytesTest : public testing::TempFolderTest,
+                        public ::testing::WithParamInterface<SizeCase> {};
 
 // The counts cross the places where positions and primes gain a digit (9 to 10, 99 to 100...).
 TEST_P(ReportBytesTest, MatchesTheWrittenFile) {
   const SizeCase& c = GetParam();
   SearchState state(c.primeCount + 2);
-  const std::vector<std::int32_t> primes = testing::LiteralPrimes(c.primeCount);
-  for (std::int32_t i = 1; i <= c.primeCount; ++i) state.PrimeTable[i] = primes[i - 1];
-  state.PrimeCount = c.primeCount;
-  state.ElapsedSeconds = c.elapsedSeconds;
-  state.StartTimeOfDay.tm_hour = 9;
-  state.StopTimeOfDay = "17:45:00";
-  state.ProgressStep = 1;
-  const fs::path folder = fs::path(::testing::TempDir()) /
-                          ("bytes-" + std::to_string(c.primeCount) + "-" +
-                           std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  fs::create_directories(folder);
+  FillStopped(state, c.primeCount, c.elapsedSeconds);
   SilentProgress silent;
 
   const std::uint64_t expected = ReportBytes(state, c.separator);
   const Outcome result = WriteReport(state, silent, folder, c.separator);
   const std::uintmax_t actual = fs::file_size(folder / kReportFileName);
-  fs::remove_all(folder);
   ASSERT_TRUE(result.Ok) << result.Error;
   EXPECT_EQ(expected, actual);
 }

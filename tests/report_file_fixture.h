@@ -31,25 +31,28 @@ inline std::vector<std::string> Leftovers(const fs::path& folder) {
   return names;
 }
 
-// A state as the report command hands it over: primes found, stopped, ProgressStep at 1.
-class ReportFileTest : public ::testing::Test {
- protected:
-  void SetUp() override { folder = testing::FreshTestFolder("report"); }
-  void TearDown() override { fs::remove_all(folder); }
+// A state as the report command hands it over: `primeCount` primes found, stopped, ProgressStep
+// at 1.
+inline void FillStopped(SearchState& state, std::int32_t primeCount, double elapsedSeconds) {
+  const std::vector<std::int32_t> primes = testing::LiteralPrimes(primeCount);
+  for (std::int32_t i = 1; i <= primeCount; ++i) {
+    state.PrimeTable[i] = primes[static_cast<std::size_t>(i - 1)];
+  }
+  state.PrimeCount = primeCount;
+  state.ElapsedSeconds = elapsedSeconds;
+  state.StartTimeOfDay.tm_hour = 9;
+  state.StartTimeOfDay.tm_min = 5;
+  state.StartTimeOfDay.tm_sec = 7;
+  state.StopTimeOfDay = "17:45:00";
+  state.RunState = RunState::Stopped;
+  state.ProgressStep = 1;
+}
 
+// A fresh folder and a state to fill and write into it.
+class ReportFileTest : public testing::TempFolderTest {
+ protected:
   void Fill(std::int32_t primeCount, double elapsedSeconds) {
-    const std::vector<std::int32_t> primes = testing::LiteralPrimes(primeCount);
-    for (std::int32_t i = 1; i <= primeCount; ++i) {
-      state.PrimeTable[i] = primes[static_cast<std::size_t>(i - 1)];
-    }
-    state.PrimeCount = primeCount;
-    state.ElapsedSeconds = elapsedSeconds;
-    state.StartTimeOfDay.tm_hour = 9;
-    state.StartTimeOfDay.tm_min = 5;
-    state.StartTimeOfDay.tm_sec = 7;
-    state.StopTimeOfDay = "17:45:00";
-    state.RunState = RunState::Stopped;
-    state.ProgressStep = 1;
+    FillStopped(state, primeCount, elapsedSeconds);
   }
 
   Outcome Write(std::string_view separator = ".") {
@@ -64,7 +67,6 @@ class ReportFileTest : public ::testing::Test {
 
   SearchState state{20'001};
   SilentProgress silent;
-  fs::path folder;
 };
 
 }  // namespace zorvane

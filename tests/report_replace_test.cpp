@@ -13,19 +13,15 @@
 #include <ostream>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "report/free_space_posix.h"
 #include "report/report_file.h"
 #include "report/report_text.h"
 #include "tests/child_process.h"
-#include "tests/literal_search.h"
-#include "tests/temp_folder.h"
+#include "tests/report_file_fixture.h"
 
 namespace zorvane {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kOldText = "the old report\r\n";
 
@@ -35,28 +31,18 @@ mode_t ModeOf(const fs::path& path) {
 }
 
 // A stopped run of three primes, written into a fresh folder that an unprivileged user may use.
-class ReportReplaceTest : public testing::TempFolderTest {
+class ReportReplaceTest : public ReportFileTest {
  protected:
   void SetUp() override {
-    TempFolderTest::SetUp();
+    ReportFileTest::SetUp();
     previousUmask = ::umask(022);
-    const std::vector<std::int32_t> primes = testing::LiteralPrimes(3);
-    for (std::int32_t i = 1; i <= 3; ++i) state.PrimeTable[i] = primes[i - 1];
-    state.PrimeCount = 3;
-    state.ElapsedSeconds = 45.5;
-    state.StartTimeOfDay.tm_hour = 9;
-    state.StartTimeOfDay.tm_min = 5;
-    state.StartTimeOfDay.tm_sec = 7;
-    state.StopTimeOfDay = "17:45:00";
-    state.ProgressStep = 1;
+    Fill(3, 45.5);
   }
   void TearDown() override {
     ::umask(previousUmask);
-    TempFolderTest::TearDown();
+    ReportFileTest::TearDown();
   }
 
-  fs::path Report() const { return folder / kReportFileName; }
-  Outcome Write() { return WriteReport(state, silent, folder, "."); }
   std::string NewReport() const {
     return testing::ReadFile(fs::path(ZORVANE_GOLDEN_DIR) / "primes_3.txt");
   }
@@ -81,8 +67,6 @@ class ReportReplaceTest : public testing::TempFolderTest {
     return end.text[0] == '+' ? Outcome{} : Outcome::Failure(end.text.substr(1));
   }
 
-  SearchState state{8};
-  SilentProgress silent;
   mode_t previousUmask = 0;
 };
 
@@ -216,11 +200,7 @@ bool MountTinyTmpfs(const fs::path& where) {
 // the new one does not fit beside it. Skipped where mounting is not allowed.
 TEST_F(ReportReplaceTest, FullDiskFailsAtOnceSayingHowMuchRoomIsNeeded) {
   SearchState big(20'001);
-  const std::vector<std::int32_t> primes = testing::LiteralPrimes(20'000);
-  for (std::int32_t i = 1; i <= 20'000; ++i) big.PrimeTable[i] = primes[i - 1];
-  big.PrimeCount = 20'000;
-  big.ElapsedSeconds = 2.5;
-  big.ProgressStep = 1;
+  FillStopped(big, 20'000, 2.5);
   const fs::path small = folder / "small";
   fs::create_directory(small);
   const std::string old(300'000, 'x');

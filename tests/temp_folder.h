@@ -34,7 +34,8 @@ inline std::filesystem::path FreshTestFolder(std::string_view group) {
   for (char& c : name) {
     if (c == '/') c = '_';
   }
-  name += "-" + std::to_string(std::random_device()());
+  // Built with append: string operator+ here trips a false -Wrestrict in GCC 12 at -O3.
+  name.append("-").append(std::to_string(std::random_device()()));
   const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / group / name;
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
