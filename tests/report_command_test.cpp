@@ -17,6 +17,7 @@
 #include "report/report_file.h"
 #include "search/search_batch.h"
 #include "tests/fake_editor.h"
+#include "tests/fake_progress.h"
 #include "tests/temp_folder.h"
 
 namespace zorvane {
@@ -52,12 +53,8 @@ struct ScriptedDialogs final : ReportDialogs {
   }
 };
 
-struct RecordingProgress final : ProgressSink {
-  std::vector<int> calls;
-  void Progress(std::int16_t Percent) override { calls.push_back(Percent); }
-};
-
 using testing::FakeEditor;
+using testing::RecordingProgress;
 
 const Question kSave{std::string(kSaveQuestion), std::string(kAppTitle)};
 const Question kView{std::string(kViewQuestion), std::string(kViewTitle)};

@@ -13,6 +13,7 @@
 
 #include "report/path_text.h"
 #include "report/progress_rule.h"
+#include "tests/fake_progress.h"
 #include "tests/report_file_fixture.h"
 #include "tests/system_reason.h"
 
@@ -129,12 +130,9 @@ TEST_F(ReportFileTest, ChangesNothingInTheStateButTheProgressStep) {
 
 TEST_F(ReportFileTest, ReportsEachPercentageOnceWhileWriting) {
   Fill(130, 2.5);
-  struct Recorder final : ProgressSink {
-    std::vector<int> percents;
-    void Progress(std::int16_t Percent) override { percents.push_back(Percent); }
-  } recorder;
+  testing::RecordingProgress recorder;
   ASSERT_TRUE(WriteReport(state, recorder, folder, ".").Ok);
-  const std::vector<int>& percents = recorder.percents;
+  const std::vector<int>& percents = recorder.calls;
   std::vector<int> expected(100);
   for (int k = 0; k < 100; ++k) {
     expected[static_cast<std::size_t>(k)] = k + 1;

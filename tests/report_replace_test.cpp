@@ -18,6 +18,7 @@
 #include "report/report_file.h"
 #include "report/report_text.h"
 #include "tests/child_process.h"
+#include "tests/fake_progress.h"
 #include "tests/report_file_fixture.h"
 
 namespace zorvane {
@@ -208,14 +209,11 @@ TEST_F(ReportReplaceTest, FullDiskFailsAtOnceSayingHowMuchRoomIsNeeded) {
   const testing::ChildEnd end = testing::RunInChild([&](int pipeEnd) {
     if (!MountTinyTmpfs(small)) return kCannotMount;
     std::ofstream(small / kReportFileName, std::ios::binary) << old;
-    struct Recorder final : ProgressSink {
-      int calls = 0;
-      void Progress(std::int16_t /*Percent*/) override { ++calls; }
-    } recorder;
+    testing::RecordingProgress recorder;
     const Outcome result = WriteReport(big, recorder, small, ".");
     const bool oldKept = testing::ReadFile(small / kReportFileName) == old;
     const bool alone = testing::NamesUnder(small) == std::set<std::string>{kReportFileName};
-    testing::Tell(pipeEnd, result.Error + "|" + std::to_string(recorder.calls) +
+    testing::Tell(pipeEnd, result.Error + "|" + std::to_string(recorder.calls.size()) +
                                (oldKept ? "|old kept" : "|old lost") +
                                (alone ? "|alone" : "|leftovers"));
     return 0;
