@@ -5,6 +5,7 @@
 
 #include "report/decimal_separator.h"
 #include "report/decimal_text.h"
+#include "report/list_numbers.h"
 #include "report/progress_rule.h"
 #include "report/report_text.h"
 #include "report/staged_file.h"

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "report/decimal_text.h"
-#include "report/list_numbers.h"
 #include "search/search_state.h"
 
 namespace zorvane {
@@ -69,11 +68,6 @@ inline char* WriteListLine(char* out, std::string_view position, std::string_vie
   *out++ = '\r';
   *out++ = '\n';
   return out;
-}
-
-inline char* WriteListLine(char* out, std::int64_t position, std::int32_t prime,
-                           std::string_view tail = "") {
-  return WriteListLine(out, ListPosition(position).Text(), PrimeText(prime).Text(), tail);
 }
 
 }  // namespace zorvane

@@ -91,7 +91,8 @@ class ListLineTest : public ::testing::TestWithParam<ListLineCase> {};
 
 TEST_P(ListLineTest, PutsFourBlanksBetweenPositionAndPrime) {
   std::array<char, kMaxListLineLength> text{};
-  char* end = WriteListLine(text.data(), GetParam().position, GetParam().prime);
+  char* end = WriteListLine(text.data(), std::to_string(GetParam().position),
+                            std::to_string(GetParam().prime));
   EXPECT_EQ(std::string(text.data(), end), GetParam().line);
 }
 
