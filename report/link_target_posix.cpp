@@ -1,12 +1,8 @@
-// POSIX: walks a chain of symbolic links with lstat and readlink.
+// POSIX: walks a chain of symbolic links, one link read at a time.
 #include "report/link_target_posix.h"
 
-#include <limits.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <string>
+#include <system_error>
 
 namespace zorvane {
 namespace {
@@ -19,14 +15,13 @@ constexpr int kMaxHops = 40;
 int FollowLinks(const std::filesystem::path& name, std::filesystem::path& file) {
   file = name;
   for (int hop = 0; hop < kMaxHops; ++hop) {
-    struct stat status {};
-    if (::lstat(file.c_str(), &status) != 0) return errno == ENOENT ? 0 : errno;
-    if (!S_ISLNK(status.st_mode)) return 0;
-    std::string text(PATH_MAX, '\0');
-    const ssize_t length = ::readlink(file.c_str(), text.data(), text.size());
-    if (length < 0) return errno;
-    text.resize(static_cast<std::size_t>(length));
-    const std::filesystem::path next(text);
+    // On POSIX the error codes of std::filesystem carry the errno itself.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
+    if (error) return error.value() == ENOENT ? 0 : error.value();
+    if (!std::filesystem::is_symlink(status)) return 0;
+    const std::filesystem::path next = std::filesystem::read_symlink(file, error);
+    if (error) return error.value();
     file = next.is_absolute() ? next : file.parent_path() / next;
   }
   return ELOOP;
