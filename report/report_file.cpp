@@ -2,6 +2,7 @@
 #include "report/report_file.h"
 
 #include <algorithm>
+#include <string>
 
 #include "report/decimal_separator.h"
 #include "report/decimal_text.h"
@@ -24,11 +25,12 @@ Outcome WriteReport(SearchState& state, ProgressSink& progress,
 Outcome WriteReport(SearchState& state, ProgressSink& progress, const std::filesystem::path& folder,
                     std::string_view decimalSeparator) {
   StagedFile file(folder / kReportFileName);
-  file.Reserve(ReportBytes(state, decimalSeparator));
+  const std::string opening = ReportOpening(state, decimalSeparator);
+  file.Reserve(opening.size() + ReportListBytes(state));
   if (file.Failed()) {
     return file.Commit();
   }
-  file.Append(ReportOpening(state, decimalSeparator));
+  file.Append(opening);
   // 2 is never stored in the table; the list opens with it all the same.
   ListPosition position(1);
   PrimeText prime(2);

@@ -53,14 +53,17 @@ std::string ReportOpening(const SearchState& state, std::string_view decimalSepa
          "\r\n" + "\r\n" + "Here is the complete list of prime numbers up to " + largest + ":\r\n";
 }
 
-std::uint64_t ReportBytes(const SearchState& state, std::string_view decimalSeparator) {
+std::uint64_t ReportListBytes(const SearchState& state) {
   const std::int64_t count = state.PrimeCount;
   // '#', the gap and CR LF on every list line; line 6 adds "1", "2" and its tail.
   const std::uint64_t frame = 1 + kListGap.size() + 2;
   const std::int32_t* primes = state.PrimeTable.Data();
-  return ReportOpening(state, decimalSeparator).size() + frame + 2 + kFirstEntryTail.size() +
-         static_cast<std::uint64_t>(count) * frame + DigitsFromTo(2, count + 1) +
-         DigitsOfAscending(primes + 1, primes + 1 + count);
+  return frame + 2 + kFirstEntryTail.size() + static_cast<std::uint64_t>(count) * frame +
+         DigitsFromTo(2, count + 1) + DigitsOfAscending(primes + 1, primes + 1 + count);
+}
+
+std::uint64_t ReportBytes(const SearchState& state, std::string_view decimalSeparator) {
+  return ReportOpening(state, decimalSeparator).size() + ReportListBytes(state);
 }
 
 }  // namespace zorvane

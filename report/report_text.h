@@ -31,8 +31,11 @@ double PrimesPerSecond(std::int32_t primeCount, double elapsedSeconds);
 // Lines 1 to 5: summary, two blank lines and the heading; every line ends in CR LF.
 std::string ReportOpening(const SearchState& state, std::string_view decimalSeparator);
 
-// The exact size of the whole report in bytes, from digit counts per power of ten rather than
-// from the text itself; the table's primes must ascend, as the search stores them.
+// The exact size in bytes of the list (line 6 on), from digit counts per power of ten rather
+// than from the text itself; the table's primes must ascend, as the search stores them.
+std::uint64_t ReportListBytes(const SearchState& state);
+
+// The exact size of the whole report in bytes: the opening's and the list's.
 std::uint64_t ReportBytes(const SearchState& state, std::string_view decimalSeparator);
 
 namespace detail {
