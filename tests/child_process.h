@@ -20,10 +20,16 @@ struct ChildEnd {
   std::string text;  // what the child wrote to its pipe
 };
 
+// A child still running, and the reading end of the pipe it writes to.
+struct StartedChild {
+  pid_t pid = -1;
+  int reading = -1;
+};
+
 // Forks; the child runs `body(pipeEnd)`, which writes its findings to the pipe and returns an
 // exit code, so nothing of the child's returns into the test framework.
 template <typename Body>
-ChildEnd RunInChild(Body body) {
+StartedChild StartChild(Body body) {
   int ends[2];
   if (::pipe(ends) != 0) std::abort();
   const pid_t child = ::fork();
@@ -32,13 +38,20 @@ ChildEnd RunInChild(Body body) {
     std::_Exit(body(ends[1]));
   }
   ::close(ends[1]);
+  return {child, ends[0]};
+}
+
+// Runs `body` in a child as StartChild does and waits for it to end.
+template <typename Body>
+ChildEnd RunInChild(Body body) {
+  const StartedChild child = StartChild(body);
   ChildEnd end;
   char buffer[4096];
-  for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) {
+  for (ssize_t got; (got = ::read(child.reading, buffer, sizeof buffer)) > 0;) {
     end.text.append(buffer, static_cast<std::size_t>(got));
   }
-  ::close(ends[0]);
-  ::waitpid(child, &end.status, 0);
+  ::close(child.reading);
+  ::waitpid(child.pid, &end.status, 0);
   return end;
 }
 

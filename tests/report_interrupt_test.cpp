@@ -63,19 +63,14 @@ class ReportInterruptTest : public testing::TempFolderTest {
   // returns its pid with the pipe's reading end in `reading`.
   template <typename Write>
   pid_t StartWriter(int& reading, Write write) {
-    int ends[2];
-    EXPECT_EQ(::pipe(ends), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::close(ends[0]);
-      write(ends[1]);
-      std::_Exit(3);  // the writer was meant to stall before this
-    }
-    ::close(ends[1]);
-    reading = ends[0];
+    const testing::StartedChild child = testing::StartChild([&write](int pipeEnd) {
+      write(pipeEnd);
+      return 3;  // the writer was meant to stall before this
+    });
+    reading = child.reading;
     char signal[2];
     EXPECT_EQ(::read(reading, signal, sizeof signal), 2) << "the writer ended early";
-    return child;
+    return child.pid;
   }
   static void Stop(pid_t child, int reading, int signalNumber) {
     ::kill(child, signalNumber);
