@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include <string>
 #include <utility>
 
 #include "report/report_command.h"
@@ -143,12 +144,12 @@ void Form1::PlaceControls() {
   const PixelRect check1Place = TwipsToPixels(Form1Control(ControlId::Check1).rect, dpi);
   SetWindowPos(check1, nullptr, 0, 0, Check1Width(captionWidth, dpi), check1Place.height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  FitLabel1();
+  FitLabel1(WindowText(Control(ControlId::Label1)));
 }
 
-void Form1::FitLabel1() {
+void Form1::FitLabel1(std::wstring_view caption) {
   const HWND label1 = Control(ControlId::Label1);
-  const SIZE text = font_.Measure(label1, ToWide(WindowTextUtf8(label1)));
+  const SIZE text = font_.Measure(label1, caption);
   RECT now{};
   GetWindowRect(label1, &now);
   // Moving a window costs more than a whole tick under Wine, and primes of one length are
@@ -312,8 +313,10 @@ void Form1::SetCommand1Enabled(bool enabled) {
 }
 
 void Form1::SetLabel1Caption(std::string_view caption) {
-  SetWindowTextW(Control(ControlId::Label1), ToWide(caption).c_str());
-  FitLabel1();
+  // Converted once per tick: the same text is set and measured.
+  const std::wstring wide = ToWide(caption);
+  SetWindowTextW(Control(ControlId::Label1), wide.c_str());
+  FitLabel1(wide);
 }
 
 }  // namespace zorvane

@@ -55,7 +55,8 @@ class Form1 final : public RunView {
 
   void CreateControls(HINSTANCE instance);
   void PlaceControls();
-  void FitLabel1();
+  // Label1's size for `caption`, the text it shows.
+  void FitLabel1(std::wstring_view caption);
   void ResizeOuter(TwipsSize outer);
   Dpi WindowDpi() const;
 
