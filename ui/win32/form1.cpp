@@ -8,6 +8,7 @@
 
 #include "report/report_command.h"
 #include "search/search_batch.h"
+#include "ui/win32/model_units.h"
 #include "ui/win32/win32_text.h"
 
 namespace zorvane {
@@ -83,8 +84,7 @@ Form1::Form1(HINSTANCE instance, Clock& clock, ReportDialogs& dialogs, ProgressS
       workingFolder_(std::move(workingFolder)),
       state_(std::make_unique<SearchState>()),
       timer_(std::chrono::milliseconds(kTimer1IntervalMilliseconds)),
-      label1Brush_(CreateSolidBrush(
-          RGB(kLabel1Background.red, kLabel1Background.green, kLabel1Background.blue))) {
+      label1Brush_(CreateSolidBrush(ToColorRef(kLabel1Background))) {
   RegisterForm1Class(instance, WindowProc);
   CreateWindowExW(kForm1ExStyle, kForm1Class, ToWide(kForm1Caption).c_str(), kForm1Style,
                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
@@ -189,8 +189,7 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return DefaultButtonId();
     case WM_CTLCOLORSTATIC:
       if (reinterpret_cast<HWND>(lParam) != Control(ControlId::Label1)) break;
-      SetBkColor(reinterpret_cast<HDC>(wParam),
-                 RGB(kLabel1Background.red, kLabel1Background.green, kLabel1Background.blue));
+      SetBkColor(reinterpret_cast<HDC>(wParam), ToColorRef(kLabel1Background));
       return reinterpret_cast<LRESULT>(label1Brush_);
     case WM_ACTIVATE:
       RememberFocus(wParam);

@@ -11,4 +11,6 @@ inline RECT ToRect(PixelRect pixels) {
   return RECT{pixels.left, pixels.top, pixels.left + pixels.width, pixels.top + pixels.height};
 }
 
+inline COLORREF ToColorRef(Rgb colour) { return RGB(colour.red, colour.green, colour.blue); }
+
 }  // namespace zorvane

@@ -88,7 +88,7 @@ void Template::Paint(HDC dc) const {
     Outline(dc, ToRect(TwipsToPixels(kBackRect, dpi_)), GetSysColor(COLOR_WINDOWTEXT));
     const RECT front = ToRect(FrontPixels(state_.frontWidth, dpi_));
     if (front.right > front.left) {
-      HBRUSH fill = CreateSolidBrush(RGB(kFrontFill.red, kFrontFill.green, kFrontFill.blue));
+      HBRUSH fill = CreateSolidBrush(ToColorRef(kFrontFill));
       FillRect(dc, &front, fill);
       DeleteObject(fill);
       Outline(dc, front, RGB(0, 0, 0));
