@@ -4,7 +4,6 @@
 #include <commctrl.h>
 
 #include <string>
-#include <utility>
 
 #include "report/report_command.h"
 #include "search/search_batch.h"
@@ -75,14 +74,13 @@ void RegisterForm1Class(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-Form1::Form1(HINSTANCE instance, Clock& clock, ReportDialogs& dialogs, ProgressSink& progress,
-             EditorLauncher& editor, std::filesystem::path workingFolder)
-    : clock_(clock),
-      dialogs_(dialogs),
-      progress_(progress),
-      editor_(editor),
-      workingFolder_(std::move(workingFolder)),
-      state_(std::make_unique<SearchState>()),
+Form1::Form1(HINSTANCE instance, const Form1Edges& edges)
+    : clock_(Required(edges.clock, "a clock")),
+      dialogs_(Required(edges.dialogs, "message boxes")),
+      progress_(Required(edges.progress, "a progress window")),
+      editor_(Required(edges.editor, "an editor launcher")),
+      workingFolder_(edges.workingFolder),
+      state_(std::make_unique<SearchState>(edges.tableSlots)),
       timer_(std::chrono::milliseconds(kTimer1IntervalMilliseconds)),
       label1Brush_(CreateSolidBrush(ToColorRef(kLabel1Background))) {
   RegisterForm1Class(instance, WindowProc);
