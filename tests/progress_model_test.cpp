@@ -1,10 +1,13 @@
-// Tests of the progress window's model: bar width, caption and where the caption goes.
+// Tests of the progress window's model: bar width, caption, where the caption goes, and the steps
+// Progress and Msg take on a window.
 #include "ui/progress_model.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zorvane {
 namespace {
@@ -68,6 +71,102 @@ INSTANTIATE_TEST_SUITE_P(LabelSizes, DisplayPlaceTest,
                                            PlaceCase{"WideCaption", 600.0, 300.0, 2167.5, 97.5},
                                            PlaceCase{"NoSize", 0.0, 0.0, 2467.5, 247.5}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FrontPixelsTest, SharesBacksLeftTopAndHeightAndRoundsItsWidth) {
+  const Dpi dpi{96.0, 144.0};
+  const PixelRect back = TwipsToPixels(kBackRect, dpi);
+  EXPECT_EQ(FrontPixels(static_cast<float>(kBackRect.width), dpi), back);
+  // 2407.5 twips are 160.5 pixels at 96 DPI: the tie goes to the even neighbour.
+  EXPECT_EQ(FrontPixels(2407.5F, dpi), (PixelRect{back.left, back.top, 160, back.height}));
+  EXPECT_EQ(FrontPixels(0.0F, dpi).width, 0);
+}
+
+// Records what Progress and Msg do to the window, in order; the caption measures 100 twips per
+// character by 200.
+class FakeProgressView final : public ProgressView {
+ public:
+  void Show() override {
+    calls.push_back("Show");
+    shown = true;
+  }
+  void Hide() override {
+    calls.push_back("Hide");
+    shown = false;
+  }
+  void SetCaption(std::string_view text) override {
+    calls.push_back("SetCaption " + std::string(text));
+    caption = text;
+  }
+  TwipsExtent CaptionSize() const override {
+    calls.push_back("CaptionSize");
+    return TwipsExtent{100.0 * static_cast<double>(caption.size()), 200.0};
+  }
+  void Repaint() override { calls.push_back("Repaint"); }
+
+  std::string caption{kDisplayDesignCaption};
+  bool shown = false;
+  mutable std::vector<std::string> calls;
+};
+
+class ProgressStepsTest : public ::testing::Test {
+ protected:
+  ProgressState state;
+  FakeProgressView view;
+};
+
+TEST_F(ProgressStepsTest, ProgressShowsTheBarAndCentresTheNewCaption) {
+  Progress(state, view, 50);
+  EXPECT_TRUE(view.shown);
+  EXPECT_EQ(view.caption, "50%");
+  EXPECT_FLOAT_EQ(state.frontWidth, 2407.5F);
+  EXPECT_TRUE(state.barVisible);
+  const TwipsPoint place = DisplayPlace(300.0, 200.0);
+  EXPECT_DOUBLE_EQ(state.displayPlace.left, place.left);
+  EXPECT_DOUBLE_EQ(state.displayPlace.top, place.top);
+  EXPECT_EQ(view.calls,
+            (std::vector<std::string>{"Show", "SetCaption 50%", "CaptionSize", "Repaint"}));
+}
+
+TEST_F(ProgressStepsTest, ProgressAboveOneHundredOnlyHides) {
+  Progress(state, view, 7);
+  const ProgressState before = state;
+  view.calls.clear();
+  Progress(state, view, 101);
+  EXPECT_FALSE(view.shown);
+  EXPECT_EQ(view.caption, "7%");
+  EXPECT_EQ(state.frontWidth, before.frontWidth);
+  EXPECT_EQ(state.displayPlace.left, before.displayPlace.left);
+  EXPECT_EQ(state.displayPlace.top, before.displayPlace.top);
+  EXPECT_EQ(view.calls, std::vector<std::string>{"Hide"});
+}
+
+TEST_F(ProgressStepsTest, MsgHidesTheBarAndPlacesByThePreviousCaption) {
+  Progress(state, view, 100);  // "100%", four characters
+  view.calls.clear();
+  Msg(state, view, "Busy writing", false);
+  EXPECT_TRUE(view.shown);
+  EXPECT_FALSE(state.barVisible);
+  EXPECT_EQ(view.caption, "Busy writing");
+  const TwipsPoint place = DisplayPlace(400.0, 200.0);
+  EXPECT_DOUBLE_EQ(state.displayPlace.left, place.left);
+  EXPECT_DOUBLE_EQ(state.displayPlace.top, place.top);
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"Show", "CaptionSize", "SetCaption Busy writing",
+                                                  "Repaint"}));
+  // The bar stays hidden through Progress until a Msg with Reset.
+  Progress(state, view, 30);
+  EXPECT_FALSE(state.barVisible);
+  EXPECT_FLOAT_EQ(state.frontWidth, FrontWidth(30));
+}
+
+TEST_F(ProgressStepsTest, MsgWithResetHidesAndBringsTheBarBack) {
+  Msg(state, view, "Busy", false);
+  view.calls.clear();
+  Msg(state, view, "ignored", true);
+  EXPECT_FALSE(view.shown);
+  EXPECT_TRUE(state.barVisible);
+  EXPECT_EQ(view.caption, "Busy");
+  EXPECT_EQ(view.calls, std::vector<std::string>{"Hide"});
+}
 
 }  // namespace
 }  // namespace zorvane

@@ -1,4 +1,5 @@
-// The progress window's bar width, caption and label placement, without a toolkit.
+// The progress window's bar width, caption and label placement, and its two calls, without a
+// toolkit.
 #include "ui/progress_model.h"
 
 #include <algorithm>
@@ -8,6 +9,11 @@ namespace zorvane {
 namespace {
 
 std::int16_t ShownPercent(std::int16_t Percent) { return std::max<std::int16_t>(Percent, 0); }
+
+TwipsPoint PlaceFor(const ProgressView& view) {
+  const TwipsExtent size = view.CaptionSize();
+  return DisplayPlace(size.width, size.height);
+}
 
 }  // namespace
 
@@ -23,6 +29,37 @@ std::string ProgressCaption(std::int16_t Percent) {
 TwipsPoint DisplayPlace(double widthTwips, double heightTwips) {
   return TwipsPoint{(kBackRect.width + kBackRect.left) / 2.0 - widthTwips / 2.0,
                     (kBackRect.height + kBackRect.top) / 2.0 - heightTwips / 2.0};
+}
+
+PixelRect FrontPixels(float frontWidth, Dpi dpi) {
+  return PixelRect{TwipsToPixels(kBackRect.left, dpi.x), TwipsToPixels(kBackRect.top, dpi.y),
+                   TwipsToPixels(frontWidth, dpi.x), TwipsToPixels(kBackRect.height, dpi.y)};
+}
+
+void Progress(ProgressState& state, ProgressView& view, std::int16_t Percent) {
+  if (ProgressHides(Percent)) {
+    view.Hide();
+    return;
+  }
+  view.Show();
+  state.frontWidth = FrontWidth(Percent);
+  view.SetCaption(ProgressCaption(Percent));
+  state.displayPlace = PlaceFor(view);
+  view.Repaint();
+}
+
+void Msg(ProgressState& state, ProgressView& view, std::string_view Message, bool Reset) {
+  if (Reset) {
+    view.Hide();
+    state.barVisible = true;
+    return;
+  }
+  view.Show();
+  state.barVisible = false;
+  // Placed by the size of the previous caption, then given the message.
+  state.displayPlace = PlaceFor(view);
+  view.SetCaption(Message);
+  view.Repaint();
 }
 
 }  // namespace zorvane

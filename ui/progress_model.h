@@ -1,5 +1,6 @@
 // What the progress window Template shows and where, free of any toolkit: its size, the bar,
-// the percentage's text and the rule that centres it. Both front ends draw from it.
+// the percentage's text, the rule that centres it, and the steps of Progress and Msg. Both front
+// ends draw from it.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,12 @@ struct TwipsPoint {
 };
 inline constexpr TwipsPoint kDisplayDesignPlace{840.0, 240.0};
 
+// A size the toolkit measured, in twips, unrounded.
+struct TwipsExtent {
+  double width = 0.0;
+  double height = 0.0;
+};
+
 // Percentages above 100 hide the window and leave bar and caption as they were.
 inline constexpr bool ProgressHides(std::int16_t Percent) { return Percent > 100; }
 
@@ -39,5 +46,39 @@ std::string ProgressCaption(std::int16_t Percent);
 // Where Display goes for its size in twips: half the sum of the bar's top and height (and left
 // and width), less half the label's size, so its centre sits 60 twips left of and above the bar's.
 TwipsPoint DisplayPlace(double widthTwips, double heightTwips);
+
+// Front in pixels for its width in twips: Back's left edge, top and height, rounded as the rest.
+PixelRect FrontPixels(float frontWidth, Dpi dpi);
+
+// What the window shows between calls; the view paints from it.
+struct ProgressState {
+  float frontWidth = kFrontDesignWidth;
+  TwipsPoint displayPlace = kDisplayDesignPlace;
+  // Back and Front, shown or hidden together.
+  bool barVisible = true;
+};
+
+// What Progress and Msg change on the progress window.
+class ProgressView {
+ public:
+  virtual ~ProgressView() = default;
+  // Shows the window if hidden, without taking the focus, ready to be painted on return.
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+  // Display's caption; Display sizes itself to it.
+  virtual void SetCaption(std::string_view caption) = 0;
+  // Display's size for its caption now.
+  virtual TwipsExtent CaptionSize() const = 0;
+  // Paints the state there and then: the bar if visible, Display at its place.
+  virtual void Repaint() = 0;
+};
+
+// 0..100 shows the window with the bar at that percentage (below 0 counts as 0) and Display
+// centred by its new caption; 101 and above hide it, leaving bar and caption as they were.
+void Progress(ProgressState& state, ProgressView& view, std::int16_t Percent);
+
+// Shows `Message` in place of the bar, Display placed by the size of the caption it had before;
+// with `Reset`, hides the window and brings the bar back, leaving the caption as it was.
+void Msg(ProgressState& state, ProgressView& view, std::string_view Message, bool Reset);
 
 }  // namespace zorvane

@@ -23,7 +23,7 @@ struct TwipsPerPixel {
 
 TwipsPerPixel ScreenFactors(const QWidget& widget) {
   const Dpi dpi = ScreenDpi(widget);
-  return TwipsPerPixel{kTwipsPerInch / dpi.x, kTwipsPerInch / dpi.y};
+  return TwipsPerPixel{PixelsToTwips(1.0, dpi.x), PixelsToTwips(1.0, dpi.y)};
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
-#include <string>
 
 #include "report/report_command.h"
 #include "search/search_batch.h"
@@ -23,12 +22,6 @@
 namespace zorvane {
 
 namespace {
-
-template <typename Edge>
-Edge& Required(Edge* edge, const char* what) {
-  if (edge == nullptr) throw std::invalid_argument(std::string("Form1 needs ") + what);
-  return *edge;
-}
 
 CheckValue ToCheckValue(Qt::CheckState state) {
   switch (state) {

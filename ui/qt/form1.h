@@ -2,10 +2,10 @@
 #pragma once
 
 // The core's headers come before Qt's, which defines `slots` as a macro.
-#include "report/report_edges.h"
 #include "run/clock.h"
 #include "run/run_control.h"
 #include "search/search_state.h"
+#include "ui/form1_edges.h"
 #include "ui/window_model.h"
 
 #include <QWidget>
@@ -23,18 +23,6 @@ class QTimer;
 namespace zorvane {
 
 class SelectAllLineEdit;
-
-// What the window takes from outside, gathered so that new edges leave callers alone. `main`
-// makes the real ones, tests pass fakes so that no box blocks them. Every pointer is required
-// and outlives the window.
-struct Form1Edges {
-  Clock* clock = nullptr;
-  ReportDialogs* dialogs = nullptr;
-  ProgressSink* progress = nullptr;
-  EditorLauncher* editor = nullptr;
-  std::filesystem::path workingFolder;  // where the report goes
-  std::int32_t tableSlots = kPrimeTableSlots;
-};
 
 class Form1 final : public QWidget, public RunView {
   Q_OBJECT

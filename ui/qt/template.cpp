@@ -66,38 +66,17 @@ Template::Template()
 
 void Template::KeepAbove(QWidget& owner) { owner_ = &owner; }
 
-void Template::Progress(std::int16_t Percent) {
-  if (ProgressHides(Percent)) {
-    hide();
-    return;
-  }
-  ShowWindow();
-  frontWidth_ = zorvane::FrontWidth(Percent);
-  SetCaption(ToQString(ProgressCaption(Percent)));
-  PlaceDisplay(DisplaySize());
-  repaint();
-}
+void Template::Progress(std::int16_t Percent) { zorvane::Progress(state_, *this, Percent); }
 
 void Template::Msg(const QString& Message, bool Reset) {
-  if (Reset) {
-    hide();
-    frontVisible_ = true;
-    backVisible_ = true;
-    return;
-  }
-  ShowWindow();
-  frontVisible_ = false;
-  backVisible_ = false;
-  // Placed by the size of the previous caption, then given the message.
-  PlaceDisplay(DisplaySize());
-  SetCaption(Message);
-  repaint();
+  zorvane::Msg(state_, *this, Message.toStdString(), Reset);
 }
 
 QString Template::DisplayCaption() const { return display_->text(); }
 
 QRectF Template::DisplayGeometry() const {
-  return QRectF(QPointF(displayPlace_.left, displayPlace_.top), DisplaySize());
+  const TwipsExtent size = CaptionSize();
+  return QRectF(state_.displayPlace.left, state_.displayPlace.top, size.width, size.height);
 }
 
 void Template::paintEvent(QPaintEvent* /*event*/) {
@@ -108,17 +87,16 @@ void Template::paintEvent(QPaintEvent* /*event*/) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(shape.adjusted(0, 0, -1, -1));
   };
-  if (backVisible_) {
-    outline(zorvane::ToPixels(kBackRect, dpi_), palette().color(QPalette::WindowText));
-  }
-  const QRect front = ToPixels(kBackRect.left, kBackRect.top, frontWidth_, kBackRect.height);
-  if (frontVisible_ && front.width() > 0) {
+  if (!state_.barVisible) return;
+  outline(ToPixels(kBackRect, dpi_), palette().color(QPalette::WindowText));
+  const QRect front = ToQRect(FrontPixels(state_.frontWidth, dpi_));
+  if (front.width() > 0) {
     painter.fillRect(front, ToQColor(kFrontFill));
     outline(front, Qt::black);
   }
 }
 
-void Template::ShowWindow() {
+void Template::Show() {
   if (isVisible()) return;
   if (!everShown_) {
     everShown_ = true;
@@ -155,28 +133,27 @@ void Template::WaitUntilExposed() {
   window->removeEventFilter(&watcher);
 }
 
-void Template::SetCaption(const QString& caption) {
-  display_->setText(caption);
+void Template::Hide() { hide(); }
+
+void Template::SetCaption(std::string_view caption) {
+  display_->setText(ToQString(caption));
   display_->adjustSize();
 }
 
-void Template::PlaceDisplay(QSizeF displaySize) {
-  displayPlace_ = DisplayPlace(displaySize.width(), displaySize.height());
+TwipsExtent Template::CaptionSize() const {
+  return TwipsExtent{PixelsToTwips(display_->width(), dpi_.x),
+                     PixelsToTwips(display_->height(), dpi_.y)};
+}
+
+// Display is a child widget, so its place is drawn by moving it.
+void Template::Repaint() {
   MoveDisplay();
+  repaint();
 }
 
 void Template::MoveDisplay() {
-  display_->move(ToPixels(displayPlace_.left, displayPlace_.top, 0, 0).topLeft());
-}
-
-QSizeF Template::DisplaySize() const {
-  return QSizeF(PixelsToTwips(display_->width(), dpi_.x),
-                PixelsToTwips(display_->height(), dpi_.y));
-}
-
-QRect Template::ToPixels(double left, double top, double width, double height) const {
-  return QRect(TwipsToPixels(left, dpi_.x), TwipsToPixels(top, dpi_.y),
-               TwipsToPixels(width, dpi_.x), TwipsToPixels(height, dpi_.y));
+  display_->move(TwipsToPixels(state_.displayPlace.left, dpi_.x),
+                 TwipsToPixels(state_.displayPlace.top, dpi_.y));
 }
 
 }  // namespace zorvane

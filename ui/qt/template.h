@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <string_view>
 
 class QLabel;
 
@@ -18,7 +19,7 @@ namespace zorvane {
 
 // Borderless, without a taskbar button, never focused; made hidden, and centred on the screen
 // when first shown. Geometry read back by the accessors is in twips, like the model.
-class Template final : public QWidget, public ProgressSink {
+class Template final : public QWidget, public ProgressSink, private ProgressView {
  public:
   Template();
 
@@ -31,9 +32,9 @@ class Template final : public QWidget, public ProgressSink {
   // Shows `Message` instead of the bar; with `Reset` hides the window and restores the bar.
   void Msg(const QString& Message, bool Reset);
 
-  float FrontWidth() const { return frontWidth_; }
-  bool FrontVisible() const { return frontVisible_; }
-  bool BackVisible() const { return backVisible_; }
+  float FrontWidth() const { return state_.frontWidth; }
+  bool FrontVisible() const { return state_.barVisible; }
+  bool BackVisible() const { return state_.barVisible; }
   QString DisplayCaption() const;
   QRectF DisplayGeometry() const;
 
@@ -41,22 +42,20 @@ class Template final : public QWidget, public ProgressSink {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void ShowWindow();
+  void Show() override;
+  void Hide() override;
+  void SetCaption(std::string_view caption) override;
+  TwipsExtent CaptionSize() const override;
+  void Repaint() override;
+
   void PlaceOnFirstShow();
   void WaitUntilExposed();
-  void SetCaption(const QString& caption);
-  void PlaceDisplay(QSizeF displaySize);
   void MoveDisplay();
-  QSizeF DisplaySize() const;
-  QRect ToPixels(double left, double top, double width, double height) const;
 
   QLabel* display_;
   QPointer<QWidget> owner_;
   Dpi dpi_;
-  float frontWidth_ = kFrontDesignWidth;
-  TwipsPoint displayPlace_ = kDisplayDesignPlace;
-  bool frontVisible_ = true;
-  bool backVisible_ = true;
+  ProgressState state_;
   bool everShown_ = false;
 };
 

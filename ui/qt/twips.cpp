@@ -17,9 +17,6 @@ QSize ToPixels(TwipsSize size, Dpi dpi) {
   return QSize(pixels.width, pixels.height);
 }
 
-QRect ToPixels(TwipsRect rect, Dpi dpi) {
-  const PixelRect pixels = TwipsToPixels(rect, dpi);
-  return QRect(pixels.left, pixels.top, pixels.width, pixels.height);
-}
+QRect ToPixels(TwipsRect rect, Dpi dpi) { return ToQRect(TwipsToPixels(rect, dpi)); }
 
 }  // namespace zorvane

@@ -14,6 +14,10 @@ namespace zorvane {
 // The logical DPI of the screen the widget is on, so the window grows with the desktop's scaling.
 Dpi ScreenDpi(const QWidget& widget);
 
+inline QRect ToQRect(PixelRect pixels) {
+  return QRect(pixels.left, pixels.top, pixels.width, pixels.height);
+}
+
 QSize ToPixels(TwipsSize size, Dpi dpi);
 QRect ToPixels(TwipsRect rect, Dpi dpi);
 

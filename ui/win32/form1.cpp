@@ -3,10 +3,11 @@
 
 #include <commctrl.h>
 
-#include <utility>
+#include <string>
 
 #include "report/report_command.h"
 #include "search/search_batch.h"
+#include "ui/win32/model_units.h"
 #include "ui/win32/win32_text.h"
 
 namespace zorvane {
@@ -73,17 +74,15 @@ void RegisterForm1Class(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-Form1::Form1(HINSTANCE instance, Clock& clock, ReportDialogs& dialogs, ProgressSink& progress,
-             EditorLauncher& editor, std::filesystem::path workingFolder)
-    : clock_(clock),
-      dialogs_(dialogs),
-      progress_(progress),
-      editor_(editor),
-      workingFolder_(std::move(workingFolder)),
-      state_(std::make_unique<SearchState>()),
+Form1::Form1(HINSTANCE instance, const Form1Edges& edges)
+    : clock_(Required(edges.clock, "a clock")),
+      dialogs_(Required(edges.dialogs, "message boxes")),
+      progress_(Required(edges.progress, "a progress window")),
+      editor_(Required(edges.editor, "an editor launcher")),
+      workingFolder_(edges.workingFolder),
+      state_(std::make_unique<SearchState>(edges.tableSlots)),
       timer_(std::chrono::milliseconds(kTimer1IntervalMilliseconds)),
-      label1Brush_(CreateSolidBrush(
-          RGB(kLabel1Background.red, kLabel1Background.green, kLabel1Background.blue))) {
+      label1Brush_(CreateSolidBrush(ToColorRef(kLabel1Background))) {
   RegisterForm1Class(instance, WindowProc);
   CreateWindowExW(kForm1ExStyle, kForm1Class, ToWide(kForm1Caption).c_str(), kForm1Style,
                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
@@ -143,12 +142,12 @@ void Form1::PlaceControls() {
   const PixelRect check1Place = TwipsToPixels(Form1Control(ControlId::Check1).rect, dpi);
   SetWindowPos(check1, nullptr, 0, 0, Check1Width(captionWidth, dpi), check1Place.height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  FitLabel1();
+  FitLabel1(WindowText(Control(ControlId::Label1)));
 }
 
-void Form1::FitLabel1() {
+void Form1::FitLabel1(std::wstring_view caption) {
   const HWND label1 = Control(ControlId::Label1);
-  const SIZE text = font_.Measure(label1, ToWide(WindowTextUtf8(label1)));
+  const SIZE text = font_.Measure(label1, caption);
   RECT now{};
   GetWindowRect(label1, &now);
   // Moving a window costs more than a whole tick under Wine, and primes of one length are
@@ -188,8 +187,7 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return DefaultButtonId();
     case WM_CTLCOLORSTATIC:
       if (reinterpret_cast<HWND>(lParam) != Control(ControlId::Label1)) break;
-      SetBkColor(reinterpret_cast<HDC>(wParam),
-                 RGB(kLabel1Background.red, kLabel1Background.green, kLabel1Background.blue));
+      SetBkColor(reinterpret_cast<HDC>(wParam), ToColorRef(kLabel1Background));
       return reinterpret_cast<LRESULT>(label1Brush_);
     case WM_ACTIVATE:
       RememberFocus(wParam);
@@ -312,8 +310,10 @@ void Form1::SetCommand1Enabled(bool enabled) {
 }
 
 void Form1::SetLabel1Caption(std::string_view caption) {
-  SetWindowTextW(Control(ControlId::Label1), ToWide(caption).c_str());
-  FitLabel1();
+  // Converted once per tick: the same text is set and measured.
+  const std::wstring wide = ToWide(caption);
+  SetWindowTextW(Control(ControlId::Label1), wide.c_str());
+  FitLabel1(wide);
 }
 
 }  // namespace zorvane

@@ -10,10 +10,10 @@
 #include <string_view>
 
 #include "report/progress_sink.h"
-#include "report/report_edges.h"
 #include "run/clock.h"
 #include "run/run_control.h"
 #include "search/search_state.h"
+#include "ui/form1_edges.h"
 #include "ui/win32/dialog_font.h"
 #include "ui/win32/tick_timer.h"
 #include "ui/window_model.h"
@@ -23,10 +23,8 @@ namespace zorvane {
 class Form1 final : public RunView {
  public:
   // Creates the window and its controls and runs Form_Load: the search is reset, the window
-  // shown with the focus on Command1. The edges outlive the window; the report goes into
-  // `workingFolder`.
-  Form1(HINSTANCE instance, Clock& clock, ReportDialogs& dialogs, ProgressSink& progress,
-        EditorLauncher& editor, std::filesystem::path workingFolder);
+  // shown with the focus on Command1.
+  Form1(HINSTANCE instance, const Form1Edges& edges);
   ~Form1() override;
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
@@ -55,7 +53,8 @@ class Form1 final : public RunView {
 
   void CreateControls(HINSTANCE instance);
   void PlaceControls();
-  void FitLabel1();
+  // Label1's size for `caption`, the text it shows.
+  void FitLabel1(std::wstring_view caption);
   void ResizeOuter(TwipsSize outer);
   Dpi WindowDpi() const;
 

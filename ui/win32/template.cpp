@@ -3,6 +3,7 @@
 // which does not run until the report is done.
 #include "ui/win32/template.h"
 
+#include "ui/win32/model_units.h"
 #include "ui/win32/win32_text.h"
 
 namespace zorvane {
@@ -19,12 +20,6 @@ void RegisterTemplateClass(HINSTANCE instance, WNDPROC procedure) {
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.lpszClassName = kTemplateClass;
   RegisterClassExW(&windowClass);
-}
-
-RECT PixelsOf(double left, double top, double width, double height, Dpi dpi) {
-  const int x = TwipsToPixels(left, dpi.x);
-  const int y = TwipsToPixels(top, dpi.y);
-  return {x, y, x + TwipsToPixels(width, dpi.x), y + TwipsToPixels(height, dpi.y)};
 }
 
 void Outline(HDC dc, const RECT& shape, COLORREF colour) {
@@ -58,43 +53,29 @@ Template::~Template() {
   if (window_ != nullptr) DestroyWindow(window_);
 }
 
-void Template::Progress(std::int16_t Percent) {
-  if (ProgressHides(Percent)) {
-    if (window_ != nullptr) ShowWindow(window_, SW_HIDE);
-    return;
-  }
-  ShowWithoutActivating();
-  frontWidth_ = FrontWidth(Percent);
-  caption_ = ToWide(ProgressCaption(Percent));
-  PlaceDisplay();
-  RepaintNow();
-}
+void Template::Progress(std::int16_t Percent) { zorvane::Progress(state_, *this, Percent); }
 
 void Template::Msg(std::string_view Message, bool Reset) {
-  if (Reset) {
-    if (window_ != nullptr) ShowWindow(window_, SW_HIDE);
-    barVisible_ = true;
-    return;
-  }
-  ShowWithoutActivating();
-  barVisible_ = false;
-  // Placed by the size of the previous caption, then given the message.
-  PlaceDisplay();
-  caption_ = ToWide(Message);
-  RepaintNow();
+  zorvane::Msg(state_, *this, Message, Reset);
 }
 
-void Template::ShowWithoutActivating() {
+void Template::Show() {
   if (window_ == nullptr) CreateHidden();
   ShowWindow(window_, SW_SHOWNOACTIVATE);
 }
 
-void Template::PlaceDisplay() {
-  const SIZE pixels = displayFont_.Measure(window_, caption_);
-  displayPlace_ = DisplayPlace(PixelsToTwips(pixels.cx, dpi_.x), PixelsToTwips(pixels.cy, dpi_.y));
+void Template::Hide() {
+  if (window_ != nullptr) ShowWindow(window_, SW_HIDE);
 }
 
-void Template::RepaintNow() {
+void Template::SetCaption(std::string_view caption) { caption_ = ToWide(caption); }
+
+TwipsExtent Template::CaptionSize() const {
+  const SIZE pixels = displayFont_.Measure(window_, caption_);
+  return TwipsExtent{PixelsToTwips(pixels.cx, dpi_.x), PixelsToTwips(pixels.cy, dpi_.y)};
+}
+
+void Template::Repaint() {
   InvalidateRect(window_, nullptr, FALSE);
   UpdateWindow(window_);
 }
@@ -103,13 +84,11 @@ void Template::Paint(HDC dc) const {
   RECT client{};
   GetClientRect(window_, &client);
   FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-  if (barVisible_) {
-    const RECT back =
-        PixelsOf(kBackRect.left, kBackRect.top, kBackRect.width, kBackRect.height, dpi_);
-    Outline(dc, back, GetSysColor(COLOR_WINDOWTEXT));
-    const RECT front = PixelsOf(kBackRect.left, kBackRect.top, frontWidth_, kBackRect.height, dpi_);
+  if (state_.barVisible) {
+    Outline(dc, ToRect(TwipsToPixels(kBackRect, dpi_)), GetSysColor(COLOR_WINDOWTEXT));
+    const RECT front = ToRect(FrontPixels(state_.frontWidth, dpi_));
     if (front.right > front.left) {
-      HBRUSH fill = CreateSolidBrush(RGB(kFrontFill.red, kFrontFill.green, kFrontFill.blue));
+      HBRUSH fill = CreateSolidBrush(ToColorRef(kFrontFill));
       FillRect(dc, &front, fill);
       DeleteObject(fill);
       Outline(dc, front, RGB(0, 0, 0));
@@ -118,8 +97,9 @@ void Template::Paint(HDC dc) const {
   const HGDIOBJ previous = SelectObject(dc, displayFont_.Get());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-  TextOutW(dc, TwipsToPixels(displayPlace_.left, dpi_.x), TwipsToPixels(displayPlace_.top, dpi_.y),
-           caption_.c_str(), static_cast<int>(caption_.size()));
+  TextOutW(dc, TwipsToPixels(state_.displayPlace.left, dpi_.x),
+           TwipsToPixels(state_.displayPlace.top, dpi_.y), caption_.c_str(),
+           static_cast<int>(caption_.size()));
   SelectObject(dc, previous);
 }
 

@@ -14,7 +14,7 @@
 
 namespace zorvane {
 
-class Template final : public ProgressSink {
+class Template final : public ProgressSink, private ProgressView {
  public:
   // The window is made hidden on the first call that shows it.
   explicit Template(HINSTANCE instance) : instance_(instance) {}
@@ -38,19 +38,22 @@ class Template final : public ProgressSink {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void CreateHidden();
   void Paint(HDC dc) const;
-  void ShowWithoutActivating();
-  void PlaceDisplay();
-  void RepaintNow();
+
+  // Shown without taking the focus; made on the first show.
+  void Show() override;
+  void Hide() override;
+  void SetCaption(std::string_view caption) override;
+  TwipsExtent CaptionSize() const override;
+  // Paints the window there and then (UpdateWindow).
+  void Repaint() override;
 
   HINSTANCE instance_;
   HWND owner_ = nullptr;
   HWND window_ = nullptr;
   Dpi dpi_;
   DialogFont displayFont_;
-  float frontWidth_ = kFrontDesignWidth;
+  ProgressState state_;
   std::wstring caption_;
-  TwipsPoint displayPlace_ = kDisplayDesignPlace;
-  bool barVisible_ = true;
 };
 
 }  // namespace zorvane

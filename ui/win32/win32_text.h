@@ -1,4 +1,4 @@
-// The text of a window in UTF-8; run/wide_text.h holds the other conversions the layer uses.
+// The text of a window, in UTF-16 and UTF-8; run/wide_text.h holds the layer's other conversions.
 #pragma once
 
 #include <windows.h>
@@ -9,7 +9,9 @@
 
 namespace zorvane {
 
-// The whole text of a window (a control's caption or an edit's contents), in UTF-8.
+// The whole text of a window (a control's caption or an edit's contents), as the system holds it.
+std::wstring WindowText(HWND window);
+// The same in UTF-8.
 std::string WindowTextUtf8(HWND window);
 
 }  // namespace zorvane

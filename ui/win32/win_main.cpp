@@ -23,7 +23,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
   // The one progress window: made hidden, it shows itself on the first progress it is given.
   zorvane::Template progressWindow(instance);
   zorvane::NotepadLauncher editor;
-  zorvane::Form1 form(instance, clock, dialogs, progressWindow, editor, zorvane::WorkingFolder());
+  zorvane::Form1 form(instance, zorvane::Form1Edges{.clock = &clock,
+                                                    .dialogs = &dialogs,
+                                                    .progress = &progressWindow,
+                                                    .editor = &editor,
+                                                    .workingFolder = zorvane::WorkingFolder()});
   // The boxes are modal over the main window, and the progress window stays above it.
   dialogs.SetOwner(form.Handle());
   progressWindow.SetOwner(form.Handle());
