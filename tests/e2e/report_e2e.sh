@@ -27,11 +27,6 @@ EOF
   export PATH="$work/bin:$PATH"
 }
 
-click_at() {
-  read -r x y <<<"$1"
-  xdotool mousemove --window "$wid" "$x" "$y" click 1
-}
-
 search_a_few_million() {
   wait_for "the window to be active" active_is_main
   click_at "$TEXT1_AT"

@@ -33,13 +33,6 @@ end_wine() {
 trap 'end_wine; cleanup' EXIT
 
 x_size() { xwininfo -id "$wid" | sed -n 's/.*Width: *//p; s/.*Height: *//p' | paste -sd' '; }
-outer_size_is() { [ "$(outer_geometry | cut -d' ' -f3-)" = "$1 $2" ]; }
-has_state() { xprop -id "$wid" _NET_WM_STATE | grep -q "_NET_WM_STATE_$1"; }
-lacks_state() { ! has_state "$1"; }
-click_at() {
-  read -r x y <<<"$1"
-  xdotool mousemove --window "$wid" "$x" "$y" click 1
-}
 
 # Keys go to the active window as real key presses: activate first, then plain `xdotool key`.
 activate_main() {
@@ -91,23 +84,6 @@ check_ticks_while_dragged() {
   xdotool mouseup 1
 }
 
-check_compact_mode() {
-  local top_left focus
-  top_left="$(outer_geometry | cut -d' ' -f1-2)"
-  lacks_state ABOVE || fail "stays on top before compact mode"
-  focus="$(xdotool getwindowfocus)"
-  click_at "$CHECK1_AT"
-  wait_for "the compact outer size 1770 x 810 twips" outer_size_is 118 54
-  wait_for "stay-on-top in compact mode" has_state ABOVE
-  [ "$(outer_geometry | cut -d' ' -f1-2)" = "$top_left" ] || fail "compact mode moved the window"
-  [ "$(xdotool getwindowfocus)" = "$focus" ] || fail "compact mode moved the focus"
-  click_at "$CHECK1_AT"
-  wait_for "the full outer size 3135 x 1860 twips" outer_size_is 209 124
-  wait_for "stay-on-top cleared" lacks_state ABOVE
-  [ "$(outer_geometry | cut -d' ' -f1-2)" = "$top_left" ] || fail "full mode moved the window"
-  [ "$(xdotool getwindowfocus)" = "$focus" ] || fail "full mode moved the focus"
-}
-
 check_report() {
   # The last click left the focus on Check1: Tab goes round to Command1, then to Command2, and
   # Enter clicks the focused Report rather than the default button.
@@ -143,7 +119,7 @@ start_display
 timeout=120 start_program
 check_window_kind
 check_start_stop
-check_compact_mode
+check_compact_mode "$CHECK1_AT"
 check_report
 check_escape_keeps_window
 check_alt_f4
