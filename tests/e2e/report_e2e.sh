@@ -50,12 +50,6 @@ check_launch() {
   return 0
 }
 
-# Checks Primes.txt line by line against a sieve of its own.
-check_report_file() {
-  python3 "$(dirname "$(realpath "$0")")/check_report.py" "$work/Primes.txt" "$BATCH" "$TICKS" \
-    "$TABLE_PRIMES"
-}
-
 install_fake_opener
 start_display
 start_program

@@ -57,6 +57,12 @@ find_progress_window() {
 
 program_pid() { cat "$work/pid"; }
 
+# Checks Primes.txt line by line against a sieve of its own.
+check_report_file() {
+  python3 "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/check_report.py" "$work/Primes.txt" \
+    "$BATCH" "$TICKS" "$TABLE_PRIMES"
+}
+
 # Some red in the progress window on a fresh screenshot: its bar has been drawn.
 shows_red_bar() {
   local id x y

@@ -94,8 +94,7 @@ check_report() {
   answer_yes "View Report?"
   timeout=60 wait_for "Notepad to show the report" box_is_up "Primes.txt - Notepad"
   find_progress_window && fail "the progress window is still up after the report"
-  python3 "$(dirname "$(realpath "$0")")/check_report.py" "$work/Primes.txt" "$BATCH" "$TICKS" \
-    "$TABLE_PRIMES"
+  check_report_file
 }
 
 check_escape_keeps_window() {
