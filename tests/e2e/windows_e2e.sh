@@ -32,8 +32,6 @@ end_wine() {
 }
 trap 'end_wine; cleanup' EXIT
 
-x_size() { xwininfo -id "$wid" | sed -n 's/.*Width: *//p; s/.*Height: *//p' | paste -sd' '; }
-
 # Keys go to the active window as real key presses: activate first, then plain `xdotool key`.
 activate_main() {
   xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
@@ -48,8 +46,8 @@ check_window_kind() {
   xprop -id "$wid" WM_NAME | grep -q '"Zorvane 4"' || fail "caption is not Zorvane 4"
   shows_red "$W_LABEL" || fail "Label1 is not red"
   has_state SKIP_TASKBAR || fail "the window has a taskbar button"
-  [ "$(x_size)" = "$FULL_X_SIZE" ] ||
-    fail "the window is $(x_size), not 3015 x 1470 twips inside Wine's frame"
+  [ "$(client_size "$wid")" = "$FULL_X_SIZE" ] ||
+    fail "the window is $(client_size "$wid"), not 3015 x 1470 twips inside Wine's frame"
 }
 
 check_start_stop() {
