@@ -38,9 +38,7 @@ activate_main() {
   wait_for "the main window to be active" active_is_main
 }
 
-shows_red() {
-  region "$1" && [ "$(convert "$work/region.png" -fill black +opaque red -format '%[fx:maxima.r]' info:)" = 1 ]
-}
+shows_red() { region "$1" && has_red "$work/region.png"; }
 
 check_window_kind() {
   xprop -id "$wid" WM_NAME | grep -q '"Zorvane 4"' || fail "caption is not Zorvane 4"

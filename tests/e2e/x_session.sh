@@ -92,6 +92,9 @@ colours() { region "$1" && identify -format '%k' "$work/region.png"; }
 # shellcheck disable=SC2034 # used by the tests that source this file
 readonly LABEL=86x13+8+8 COMMAND1=57x33+8+32 COMMAND2=57x33+72+32
 
+# Any pure red in the image file $1.
+has_red() { [ "$(convert "$1" -fill black +opaque red -format '%[fx:maxima.r]' info:)" = 1 ]; }
+
 differs_from() { [ "$(signature "$1")" != "$2" ]; }
 # Report at region $1 (Command2 of the Qt window unless given) has more than its background.
 shows_report() { [ "$(colours "${1:-$COMMAND2}")" -gt 1 ]; }
