@@ -27,11 +27,6 @@ EOF
   export PATH="$work/bin:$PATH"
 }
 
-click_at() {
-  read -r x y <<<"$1"
-  xdotool mousemove --window "$wid" "$x" "$y" click 1
-}
-
 search_a_few_million() {
   wait_for "the window to be active" active_is_main
   click_at "$TEXT1_AT"
@@ -53,12 +48,6 @@ check_launch() {
   wait_for "the main window to have the focus back" active_is_main
   find_progress_window && fail "the progress window is still up after the report"
   return 0
-}
-
-# Checks Primes.txt line by line against a sieve of its own.
-check_report_file() {
-  python3 "$(dirname "$(realpath "$0")")/check_report.py" "$work/Primes.txt" "$BATCH" "$TICKS" \
-    "$TABLE_PRIMES"
 }
 
 install_fake_opener

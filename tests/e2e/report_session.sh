@@ -57,6 +57,12 @@ find_progress_window() {
 
 program_pid() { cat "$work/pid"; }
 
+# Checks Primes.txt line by line against a sieve of its own.
+check_report_file() {
+  python3 "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/check_report.py" "$work/Primes.txt" \
+    "$BATCH" "$TICKS" "$TABLE_PRIMES"
+}
+
 # Some red in the progress window on a fresh screenshot: its bar has been drawn.
 shows_red_bar() {
   local id x y
@@ -64,7 +70,7 @@ shows_red_bar() {
   import -window root "$work/screen.png" 2>/dev/null || return 1
   read -r x y <<<"$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left [XY]: *//p' | paste -sd' ')"
   convert "$work/screen.png" -crop "${PROGRESS_SIZE/ /x}+$x+$y" +repage "$work/bar.png" &&
-    [ "$(convert "$work/bar.png" -fill black +opaque red -format '%[fx:maxima.r]' info:)" = 1 ]
+    has_red "$work/bar.png"
 }
 
 # Skip-taskbar, or an override-redirect window, which no taskbar lists (Wine maps borderless

@@ -6,10 +6,6 @@ set -euo pipefail
 # shellcheck source=x_session.sh
 source "$(dirname "$(realpath "$0")")/x_session.sh"
 
-outer_size_is() { [ "$(outer_geometry | cut -d' ' -f3-)" = "$1 $2" ]; }
-has_state() { xprop -id "$wid" _NET_WM_STATE | grep -q "_NET_WM_STATE_$1"; }
-lacks_state() { ! has_state "$1"; }
-
 check_version() {
   "$program" --version | grep -qx 'zorvane 4.0.0' || fail "--version does not print zorvane 4.0.0"
 }
@@ -36,28 +32,13 @@ check_start_stop() {
   done
 }
 
-# Clicks Check1 near its left end, which compact mode keeps in view.
-click_check1() { xdotool mousemove --window "$wid" 102 16 click 1; }
+# Check1's point near its left end, which compact mode keeps in view.
+readonly CHECK1_AT="102 16"
 
-check_compact_mode() {
-  local before focus top_left
-  before="$(outer_geometry)"
-  top_left="$(cut -d' ' -f1-2 <<<"$before")"
-  # The first size is the client area's 3015 x 1470 twips inside whatever frame openbox draws.
+# The first size is the client area's 3015 x 1470 twips inside whatever frame openbox draws.
+check_client_area() {
   [ "$(xwininfo -id "$wid" | grep -cE 'Width: 201$|Height: 98$')" = 2 ] ||
     fail "the client area is not 3015 x 1470 twips"
-  lacks_state ABOVE || fail "stays on top before compact mode"
-  focus="$(xdotool getwindowfocus)"
-  click_check1
-  wait_for "the compact outer size 1770 x 810 twips" outer_size_is 118 54
-  wait_for "stay-on-top in compact mode" has_state ABOVE
-  [ "$(outer_geometry | cut -d' ' -f1-2)" = "$top_left" ] || fail "compact mode moved the window"
-  [ "$(xdotool getwindowfocus)" = "$focus" ] || fail "compact mode moved the focus"
-  click_check1
-  wait_for "the full outer size 3135 x 1860 twips" outer_size_is 209 124
-  wait_for "stay-on-top cleared" lacks_state ABOVE
-  [ "$(outer_geometry | cut -d' ' -f1-2)" = "$top_left" ] || fail "full mode moved the window"
-  [ "$(xdotool getwindowfocus)" = "$focus" ] || fail "full mode moved the focus"
 }
 
 check_window_kind() {
@@ -71,6 +52,7 @@ check_version
 start_program
 check_window_kind
 check_start_stop
-check_compact_mode
+check_client_area
+check_compact_mode "$CHECK1_AT"
 check_close
 echo "window end-to-end: all checks passed"

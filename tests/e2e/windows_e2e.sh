@@ -32,31 +32,20 @@ end_wine() {
 }
 trap 'end_wine; cleanup' EXIT
 
-x_size() { xwininfo -id "$wid" | sed -n 's/.*Width: *//p; s/.*Height: *//p' | paste -sd' '; }
-outer_size_is() { [ "$(outer_geometry | cut -d' ' -f3-)" = "$1 $2" ]; }
-has_state() { xprop -id "$wid" _NET_WM_STATE | grep -q "_NET_WM_STATE_$1"; }
-lacks_state() { ! has_state "$1"; }
-click_at() {
-  read -r x y <<<"$1"
-  xdotool mousemove --window "$wid" "$x" "$y" click 1
-}
-
 # Keys go to the active window as real key presses: activate first, then plain `xdotool key`.
 activate_main() {
   xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
   wait_for "the main window to be active" active_is_main
 }
 
-shows_red() {
-  region "$1" && [ "$(convert "$work/region.png" -fill black +opaque red -format '%[fx:maxima.r]' info:)" = 1 ]
-}
+shows_red() { region "$1" && has_red "$work/region.png"; }
 
 check_window_kind() {
   xprop -id "$wid" WM_NAME | grep -q '"Zorvane 4"' || fail "caption is not Zorvane 4"
   shows_red "$W_LABEL" || fail "Label1 is not red"
   has_state SKIP_TASKBAR || fail "the window has a taskbar button"
-  [ "$(x_size)" = "$FULL_X_SIZE" ] ||
-    fail "the window is $(x_size), not 3015 x 1470 twips inside Wine's frame"
+  [ "$(client_size "$wid")" = "$FULL_X_SIZE" ] ||
+    fail "the window is $(client_size "$wid"), not 3015 x 1470 twips inside Wine's frame"
 }
 
 check_start_stop() {
@@ -91,23 +80,6 @@ check_ticks_while_dragged() {
   xdotool mouseup 1
 }
 
-check_compact_mode() {
-  local top_left focus
-  top_left="$(outer_geometry | cut -d' ' -f1-2)"
-  lacks_state ABOVE || fail "stays on top before compact mode"
-  focus="$(xdotool getwindowfocus)"
-  click_at "$CHECK1_AT"
-  wait_for "the compact outer size 1770 x 810 twips" outer_size_is 118 54
-  wait_for "stay-on-top in compact mode" has_state ABOVE
-  [ "$(outer_geometry | cut -d' ' -f1-2)" = "$top_left" ] || fail "compact mode moved the window"
-  [ "$(xdotool getwindowfocus)" = "$focus" ] || fail "compact mode moved the focus"
-  click_at "$CHECK1_AT"
-  wait_for "the full outer size 3135 x 1860 twips" outer_size_is 209 124
-  wait_for "stay-on-top cleared" lacks_state ABOVE
-  [ "$(outer_geometry | cut -d' ' -f1-2)" = "$top_left" ] || fail "full mode moved the window"
-  [ "$(xdotool getwindowfocus)" = "$focus" ] || fail "full mode moved the focus"
-}
-
 check_report() {
   # The last click left the focus on Check1: Tab goes round to Command1, then to Command2, and
   # Enter clicks the focused Report rather than the default button.
@@ -118,8 +90,7 @@ check_report() {
   answer_yes "View Report?"
   timeout=60 wait_for "Notepad to show the report" box_is_up "Primes.txt - Notepad"
   find_progress_window && fail "the progress window is still up after the report"
-  python3 "$(dirname "$(realpath "$0")")/check_report.py" "$work/Primes.txt" "$BATCH" "$TICKS" \
-    "$TABLE_PRIMES"
+  check_report_file
 }
 
 check_escape_keeps_window() {
@@ -143,7 +114,7 @@ start_display
 timeout=120 start_program
 check_window_kind
 check_start_stop
-check_compact_mode
+check_compact_mode "$CHECK1_AT"
 check_report
 check_escape_keeps_window
 check_alt_f4

@@ -75,6 +75,15 @@ find_window() { xdotool search --onlyvisible --name '^Zorvane 4$' >"$work/wid" 2
 
 active_is_main() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
 
+# A left click at the point "x y" of the main window.
+click_at() {
+  read -r x y <<<"$1"
+  xdotool mousemove --window "$wid" "$x" "$y" click 1
+}
+
+has_state() { xprop -id "$wid" _NET_WM_STATE | grep -q "_NET_WM_STATE_$1"; }
+lacks_state() { ! has_state "$1"; }
+
 # Pixel captures of a client-area rectangle (96 dpi: 15 twips per pixel).
 region() { import -window "$wid" -crop "$1" +repage "$work/region.png" 2>/dev/null; }
 signature() { region "$1" && identify -format '%#' "$work/region.png"; }
@@ -82,6 +91,9 @@ colours() { region "$1" && identify -format '%k' "$work/region.png"; }
 
 # shellcheck disable=SC2034 # used by the tests that source this file
 readonly LABEL=86x13+8+8 COMMAND1=57x33+8+32 COMMAND2=57x33+72+32
+
+# Any pure red in the image file $1.
+has_red() { [ "$(convert "$1" -fill black +opaque red -format '%[fx:maxima.r]' info:)" = 1 ]; }
 
 differs_from() { [ "$(signature "$1")" != "$2" ]; }
 # Report at region $1 (Command2 of the Qt window unless given) has more than its background.
@@ -99,6 +111,27 @@ outer_geometry() {
   w="$(sed -n 's/.*Width: *//p' <<<"$info")"
   h="$(sed -n 's/.*Height: *//p' <<<"$info")"
   echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+outer_size_is() { [ "$(outer_geometry | cut -d' ' -f3-)" = "$1 $2" ]; }
+
+# Compact mode on and off again by clicks at the point $1, on Check1: the outer size and
+# stay-on-top follow, and the window keeps its place and the focus.
+check_compact_mode() {
+  local top_left focus
+  top_left="$(outer_geometry | cut -d' ' -f1-2)"
+  lacks_state ABOVE || fail "stays on top before compact mode"
+  focus="$(xdotool getwindowfocus)"
+  click_at "$1"
+  wait_for "the compact outer size 1770 x 810 twips" outer_size_is 118 54
+  wait_for "stay-on-top in compact mode" has_state ABOVE
+  [ "$(outer_geometry | cut -d' ' -f1-2)" = "$top_left" ] || fail "compact mode moved the window"
+  [ "$(xdotool getwindowfocus)" = "$focus" ] || fail "compact mode moved the focus"
+  click_at "$1"
+  wait_for "the full outer size 3135 x 1860 twips" outer_size_is 209 124
+  wait_for "stay-on-top cleared" lacks_state ABOVE
+  [ "$(outer_geometry | cut -d' ' -f1-2)" = "$top_left" ] || fail "full mode moved the window"
+  [ "$(xdotool getwindowfocus)" = "$focus" ] || fail "full mode moved the focus"
 }
 
 # The close box is the rightmost button of openbox's title bar.
