@@ -6,23 +6,15 @@
 #include "ui/qt/editor_launcher.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/message_box_dialogs.h"
+#include "ui/qt/platform_choice.h"
 #include "ui/qt/template.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <clocale>
-#include <cstdlib>
 
 namespace {
-
-// Wayland has no stay-on-top protocol: where XWayland is there, use it so compact mode works.
-void PreferX11UnderWayland() {
-  const bool chosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
-  const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
-  const bool xwayland = std::getenv("DISPLAY") != nullptr;
-  if (!chosen && wayland && xwayland) qputenv("QT_QPA_PLATFORM", "xcb");
-}
 
 // --help and --version print and exit; anything else on the command line is an error. Parsed
 // before the window system is touched, so both work without a display.
@@ -44,7 +36,7 @@ int main(int argc, char* argv[]) {
 
   // The time-of-day text and the decimal separator follow the user's locale.
   std::setlocale(LC_ALL, "");
-  PreferX11UnderWayland();
+  zorvane::PreferX11UnderWayland();
   QApplication app(argc, argv);
 
   zorvane::SystemClock clock;
