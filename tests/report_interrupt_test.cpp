@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "report/partial_names_posix.h"
+#include "report/partial_names_linux.h"
 #include "report/report_file.h"
 #include "tests/child_process.h"
 #include "tests/temp_folder.h"

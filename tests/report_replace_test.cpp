@@ -14,7 +14,7 @@
 #include <set>
 #include <string>
 
-#include "report/free_space_posix.h"
+#include "report/free_space_linux.h"
 #include "report/report_file.h"
 #include "report/report_text.h"
 #include "tests/child_process.h"

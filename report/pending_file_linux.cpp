@@ -1,4 +1,4 @@
-// POSIX (Linux): an unnamed O_TMPFILE file in the folder of the file it replaces, named with
+// Linux: an unnamed O_TMPFILE file in the folder of the file it replaces, named with
 // linkat and renamed over it only when complete, so a killed writer leaves nothing behind.
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "report/free_space_posix.h"
-#include "report/link_target_posix.h"
-#include "report/partial_names_posix.h"
+#include "report/free_space_linux.h"
+#include "report/link_target_linux.h"
+#include "report/partial_names_linux.h"
 #include "report/pending_file.h"
 #include "report/room_text.h"
 

@@ -1,5 +1,5 @@
-// POSIX: walks a chain of symbolic links, one link read at a time.
-#include "report/link_target_posix.h"
+// Linux report file: walks a chain of symbolic links, one link read at a time.
+#include "report/link_target_linux.h"
 
 #include <cerrno>
 #include <system_error>

@@ -1,5 +1,6 @@
-// POSIX: the pid-tagged names of unfinished files, and the removal of those a dead writer left.
-#include "report/partial_names_posix.h"
+// Linux report file: the pid-tagged names of unfinished files, and the removal of those a
+// dead writer left.
+#include "report/partial_names_linux.h"
 
 #include <fcntl.h>
 #include <signal.h>

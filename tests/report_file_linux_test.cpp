@@ -1,4 +1,4 @@
-// POSIX only: the report writer under a C locale with a decimal comma, under umasks, and
+// Linux only: the report writer under a C locale with a decimal comma, under umasks, and
 // with a file-size limit standing in for a full disk.
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,5 +1,5 @@
-// POSIX: free space from fstatvfs.
-#include "report/free_space_posix.h"
+// Linux report file: free space from fstatvfs.
+#include "report/free_space_linux.h"
 
 #include <sys/statvfs.h>
 #include <unistd.h>
