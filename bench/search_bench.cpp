@@ -136,12 +136,13 @@ int Run() {
   const auto engineBatch = [](SearchState& state) { SearchBatch(state, kBatch); };
   for (const SearchTarget& target : SupportedSearchTargets()) {
     PinSearchTarget(target.id);
+    const std::string name(target.name);
     const FillResult pinned =
-        FastestFill("target_" + target.name, engineBatch, literal.checksum, checksumsEqual);
-    targetSeconds.emplace_back(target.name, pinned.wholeSeconds);
+        FastestFill("target_" + name, engineBatch, literal.checksum, checksumsEqual);
+    targetSeconds.emplace_back(name, pinned.wholeSeconds);
   }
   PinSearchTarget(kAnySearchTarget);
-  std::cout << "engine_target=" << CurrentSearchTargetName() << '\n';
+  std::cout << "engine_target=" << CurrentSearchTarget().name << '\n';
   const FillResult engine = FastestFill("engine", engineBatch, literal.checksum, checksumsEqual);
   // The floor: the tests the stored primes need, at the fastest rate this CPU makes them.
   const double testsPerSecond = DivisibilityTestsPerSecond(SupportedSearchTargets().front().id);

@@ -3,25 +3,19 @@
 
 #include <atomic>
 
-#include "hwy/targets.h"
+#include "search/cpu_features.h"
 #include "search/divisor_tables.h"
 #include "search/plain_search.h"
-#include "search/search_targets.h"
+#include "search/search_target_choice.h"
 #include "search/wheel_search.h"
 
 namespace zorvane {
 namespace {
 
-// The compiled targets this CPU runs, best first; the CPU is asked once.
-const std::vector<CompiledSearchTarget>& RunnableTargets() {
-  static const std::vector<CompiledSearchTarget> runnable = [] {
-    std::vector<CompiledSearchTarget> targets;
-    for (const CompiledSearchTarget& target : CompiledSearchTargets()) {
-      if (CpuRunsSearchTarget(target.id)) targets.push_back(target);
-    }
-    return targets;
-  }();
-  return runnable;
+// The CPU is asked once.
+const CpuFeatures& ThisCpu() {
+  static const CpuFeatures features = ReadCpuFeatures();
+  return features;
 }
 
 // Tests and benchmarks pin one target for a while; the program never does.
@@ -30,15 +24,10 @@ std::atomic<std::int64_t>& PinnedTarget() {
   return pinned;
 }
 
-// The pinned target when this CPU runs it, otherwise the best one.
-const CompiledSearchTarget& ChosenTarget() {
-  const std::vector<CompiledSearchTarget>& runnable = RunnableTargets();
-  const std::int64_t pinned = PinnedTarget().load(std::memory_order_relaxed);
-  for (const CompiledSearchTarget& target : runnable) {
-    if (target.id == pinned) return target;
-  }
-  // The last compiled target needs no CPU feature, so the list is never empty.
-  return runnable.front();
+// The best target this CPU runs; the last compiled target needs no CPU feature, so there is one.
+const SearchTarget& BestTarget() {
+  static const SearchTarget& best = *BestSearchTarget(CompiledSearchTargets(), ThisCpu());
+  return best;
 }
 
 }  // namespace
@@ -50,19 +39,18 @@ void FastSearch(SearchState& state, std::int32_t count) {
     PlainSearch(state, 1);
     --count;
   }
-  if (count > 0) count -= WheelSearch(state, count);
+  if (count > 0) count -= CurrentSearchTarget().wheelSearch(state, count);
   // Only candidates beyond the side tables' reach are left for the plain loop.
   if (count > 0) PlainSearch(state, count);
 }
 
-WheelSearchFunction ChosenWheelSearch() { return ChosenTarget().wheelSearch; }
-
 std::vector<SearchTarget> SupportedSearchTargets() {
   std::vector<SearchTarget> targets;
   const std::int64_t pinned = PinnedTarget().load(std::memory_order_relaxed);
-  for (const CompiledSearchTarget& target : RunnableTargets()) {
-    if (pinned == kAnySearchTarget || pinned == target.id) {
-      targets.push_back({target.id, hwy::TargetName(target.id)});
+  for (const SearchTarget& target : CompiledSearchTargets()) {
+    if (CpuRunsSearchTarget(ThisCpu(), target.id) &&
+        (pinned == kAnySearchTarget || pinned == target.id)) {
+      targets.push_back(target);
     }
   }
   return targets;
@@ -72,6 +60,12 @@ void PinSearchTarget(std::int64_t target) {
   PinnedTarget().store(target, std::memory_order_relaxed);
 }
 
-std::string CurrentSearchTargetName() { return hwy::TargetName(ChosenTarget().id); }
+const SearchTarget& CurrentSearchTarget() {
+  const std::int64_t pinned = PinnedTarget().load(std::memory_order_relaxed);
+  for (const SearchTarget& target : CompiledSearchTargets()) {
+    if (target.id == pinned && CpuRunsSearchTarget(ThisCpu(), target.id)) return target;
+  }
+  return BestTarget();
+}
 
 }  // namespace zorvane

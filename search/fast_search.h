@@ -2,21 +2,16 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "search/search_state.h"
+#include "search/search_target.h"
 
 namespace zorvane {
 
 // Stores `count` further primes, leaving PrimeTable, PrimeCount and Candidate exactly as
 // PlainSearch would; the caller guarantees room for them in the table.
 void FastSearch(SearchState& state, std::int32_t count);
-
-struct SearchTarget {
-  std::int64_t id;   // the target's bit; pass it to PinSearchTarget
-  std::string name;  // "AVX3", "AVX2", "SSE4", ...
-};
 
 // The targets built into this program that this CPU runs, best first; while a target is
 // pinned, that one alone.
@@ -27,6 +22,6 @@ inline constexpr std::int64_t kAnySearchTarget = 0;
 void PinSearchTarget(std::int64_t target);
 
 // The target FastSearch runs on now.
-std::string CurrentSearchTargetName();
+const SearchTarget& CurrentSearchTarget();
 
 }  // namespace zorvane

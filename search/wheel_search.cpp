@@ -175,21 +175,17 @@ std::int32_t WheelSearchOnTarget(SearchState& state, std::int32_t count) {
 HWY_AFTER_NAMESPACE();
 
 #if HWY_ONCE
+#include "hwy/targets.h"
 #include "search/compiled_targets.h"
-#include "search/search_targets.h"
 
 namespace zorvane {
 
-std::span<const CompiledSearchTarget> CompiledSearchTargets() {
-#define ZORVANE_SEARCH_ENTRY(target, space) {target, &space::WheelSearchOnTarget},
-  static constexpr CompiledSearchTarget kTargets[] = {
-      ZORVANE_FOR_EACH_COMPILED_TARGET(ZORVANE_SEARCH_ENTRY)};
+std::span<const SearchTarget> CompiledSearchTargets() {
+#define ZORVANE_SEARCH_ENTRY(target, space) \
+  {target, hwy::TargetName(target), &space::WheelSearchOnTarget},
+  static const SearchTarget kTargets[] = {ZORVANE_FOR_EACH_COMPILED_TARGET(ZORVANE_SEARCH_ENTRY)};
 #undef ZORVANE_SEARCH_ENTRY
   return kTargets;
-}
-
-std::int32_t WheelSearch(SearchState& state, std::int32_t count) {
-  return ChosenWheelSearch()(state, count);
 }
 
 }  // namespace zorvane

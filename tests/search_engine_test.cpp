@@ -11,7 +11,6 @@
 #include "search/fast_search.h"
 #include "search/plain_search.h"
 #include "search/search_batch.h"
-#include "search/wheel_search.h"
 #include "tests/odd_prime_sieve.h"
 
 namespace zorvane {
@@ -22,7 +21,7 @@ constexpr double kWholeTable = 1e12;
 
 std::vector<std::string> TargetNames() {
   std::vector<std::string> names;
-  for (const SearchTarget& target : SupportedSearchTargets()) names.push_back(target.name);
+  for (const SearchTarget& target : SupportedSearchTargets()) names.emplace_back(target.name);
   return names;
 }
 
@@ -168,7 +167,7 @@ TEST_P(TopOfRangeTest, StoresThePrimesUpToTheServedBoundThenStops) {
   }
   SearchState state(200);
   state.Candidate = kStart;
-  const std::int32_t stored = WheelSearch(state, 150);
+  const std::int32_t stored = CurrentSearchTarget().wheelSearch(state, 150);
   ASSERT_EQ(stored, static_cast<std::int32_t>(expected.size()));
   EXPECT_EQ(state.PrimeCount, stored);
   EXPECT_EQ(state.Candidate, kLargestServedCandidate);
