@@ -1,4 +1,4 @@
-// The main window wires its controls to the search and run control; the logic stays in the core.
+// The main window's controls in Qt, wired to the controller that holds its rules.
 #include "ui/qt/form1.h"
 
 #include <QCheckBox>
@@ -9,11 +9,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstddef>
-#include <optional>
 #include <stdexcept>
 
-#include "report/report_command.h"
-#include "search/search_batch.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/select_all_line_edit.h"
 #include "ui/qt/twips.h"
@@ -37,14 +34,10 @@ CheckValue ToCheckValue(Qt::CheckState state) {
 
 }  // namespace
 
-Form1::Form1(const Form1Edges& edges, QWidget* parent)
-    : QWidget(parent),
-      clock_(Required(edges.clock, "a clock")),
-      dialogs_(Required(edges.dialogs, "message boxes")),
-      progress_(Required(edges.progress, "a progress window")),
-      editor_(Required(edges.editor, "an editor launcher")),
-      workingFolder_(edges.workingFolder),
-      state_(std::make_unique<SearchState>(edges.tableSlots)) {
+Form1::Form1(const Form1Edges& edges, QWidget* parent) : QWidget(parent) {
+  // Checks the edges before a single control is made.
+  Form1View& view = *this;
+  controller_ = std::make_unique<Form1Controller>(edges, view);
   setObjectName("Form1");
   setWindowTitle(ToQString(kForm1Caption));
   // A thin tool-window title bar with only a close box.
@@ -59,7 +52,7 @@ Form1::Form1(const Form1Edges& edges, QWidget* parent)
   CreateControls();
   PlaceControls();
   ConnectControls();
-  Form_Load();
+  controller_->Form_Load();
 }
 
 Form1::~Form1() = default;
@@ -130,25 +123,33 @@ void Form1::SetTabOrder() {
 QWidget& Form1::Control(ControlId id) const { return *controls_.at(static_cast<std::size_t>(id)); }
 
 void Form1::ConnectControls() {
-  connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-  connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+  Form1Controller* controller = controller_.get();
+  connect(Command1, &QPushButton::clicked, this, [controller] { controller->Command1_Click(); });
+  connect(Command2, &QPushButton::clicked, this, [controller] { controller->Command2_Click(); });
   connect(Check1, &QCheckBox::clicked, this, &Form1::Check1_Click);
   connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
-  connect(Text1, &SelectAllLineEdit::gotFocus, this, &Form1::Text1_GotFocus);
+  connect(Text1, &SelectAllLineEdit::gotFocus, this,
+          [controller] { controller->Text1_GotFocus(); });
 }
 
-void Form1::Form_Load() {
-  ResetSearch(*state_);
-  Command1->setFocus();
-  SkipTaskbar(*this);
-  show();
-  // Some window managers do not focus a skip-taskbar window by themselves.
-  activateWindow();
-}
+void Form1::Timer1_Timer() { controller_->Timer1_Timer(); }
+
+void Form1::Check1_Click() { controller_->Check1_Click(ToCheckValue(Check1->checkState())); }
 
 void Form1::Form_Unload() {
   // Ends every loop, so the process exits with every window, the progress window included.
   QCoreApplication::exit(0);
+}
+
+void Form1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange) {
+    if (isActiveWindow()) {
+      controller_->Activated();
+    } else {
+      controller_->Deactivated();
+    }
+  }
+  QWidget::changeEvent(event);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -157,33 +158,59 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {
-  // Outside a dialog Qt has no default button: Enter that no control took clicks Command1.
+  // Outside a dialog Qt has no default button: Enter that no control took goes to the rule.
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (!enter) {
     QWidget::keyPressEvent(event);
     return;
   }
-  if (Command1->isEnabled()) Command1->click();
+  controller_->Enter(FocusedControl());
   event->accept();
 }
 
-void Form1::Command1_Click() { zorvane::Command1_Click(*state_, *this, clock_); }
-
-void Form1::Command2_Click() {
-  zorvane::Command2_Click(*state_, dialogs_, progress_, editor_, workingFolder_);
+void Form1::SetWindowOnTop(QWidget* f, bool bAlwaysOnTop) {
+  if (f != nullptr) SetStaysOnTop(*f, bAlwaysOnTop);
 }
 
-void Form1::Timer1_Timer() {
-  zorvane::Timer1_Timer(*state_, *this, clock_, Text1->text().toStdString());
+void Form1::SetCaption(ControlId id, std::string_view caption) {
+  const QString text = ToQString(caption);
+  switch (id) {
+    case ControlId::Label1:
+      Label1->setText(text);
+      Label1->adjustSize();
+      return;
+    case ControlId::Command1:
+      Command1->setText(text);
+      return;
+    case ControlId::Command2:
+      Command2->setText(text);
+      return;
+    case ControlId::Check1:
+      Check1->setText(text);
+      return;
+    case ControlId::Text1:
+      Text1->setText(text);
+      return;
+  }
 }
 
-void Form1::Text1_GotFocus() { Text1->selectAll(); }
+void Form1::SetVisible(ControlId id, bool visible) { Control(id).setVisible(visible); }
 
-void Form1::Check1_Click() {
-  const CheckValue value = ToCheckValue(Check1->checkState());
-  if (const std::optional<TwipsSize> outer = CompactModeOuterSize(value)) SetOuterSize(*outer);
-  SetWindowOnTop(this, CompactModeOnTop(value));
+void Form1::SetEnabled(ControlId id, bool enabled) { Control(id).setEnabled(enabled); }
+
+std::optional<ControlId> Form1::FocusedControl() const {
+  const QWidget* focus = focusWidget();
+  for (const ControlSpec& spec : kForm1Controls) {
+    if (&Control(spec.id) == focus) return spec.id;
+  }
+  return std::nullopt;
 }
+
+void Form1::SetFocus(ControlId id) { Control(id).setFocus(); }
+
+std::string Form1::Text1Text() const { return Text1->text().toStdString(); }
+
+void Form1::SelectAllOfText1() { Text1->selectAll(); }
 
 void Form1::SetOuterSize(TwipsSize outerTwips) {
   const QSize outer = ToPixels(outerTwips, ScreenDpi(*this));
@@ -192,22 +219,7 @@ void Form1::SetOuterSize(TwipsSize outerTwips) {
   setFixedSize(outer - frame);
 }
 
-void Form1::SetWindowOnTop(QWidget* f, bool bAlwaysOnTop) {
-  if (f != nullptr) SetStaysOnTop(*f, bAlwaysOnTop);
-}
-
-void Form1::SetCommand1Caption(std::string_view caption) { Command1->setText(ToQString(caption)); }
-
-void Form1::SetCommand2Caption(std::string_view caption) { Command2->setText(ToQString(caption)); }
-
-void Form1::SetCommand1Enabled(bool enabled) { Command1->setEnabled(enabled); }
-
-void Form1::SetLabel1Caption(std::string_view caption) {
-  Label1->setText(ToQString(caption));
-  Label1->adjustSize();
-}
-
-void Form1::SetCommand2Visible(bool visible) { Command2->setVisible(visible); }
+void Form1::SetOnTop(bool onTop) { SetWindowOnTop(this, onTop); }
 
 void Form1::SetTimerEnabled(bool enabled) {
   if (enabled) {
@@ -215,6 +227,13 @@ void Form1::SetTimerEnabled(bool enabled) {
   } else {
     Timer1->stop();
   }
+}
+
+void Form1::Show() {
+  SkipTaskbar(*this);
+  show();
+  // Some window managers do not focus a skip-taskbar window by themselves.
+  activateWindow();
 }
 
 }  // namespace zorvane

@@ -1,19 +1,20 @@
-// The main window: latest prime, Start/Stop/Resume, Report, compact mode and the batch size.
+// The main window in Qt: latest prime, Start/Stop/Resume, Report, compact mode and the batch
+// size. It creates the controls, turns their events into calls on the controller and draws.
 #pragma once
-
-// The core's headers come before Qt's, which defines `slots` as a macro.
-#include "run/clock.h"
-#include "run/run_control.h"
-#include "search/search_state.h"
-#include "ui/form1_edges.h"
-#include "ui/window_model.h"
 
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "search/search_state.h"
+#include "ui/form1_controller.h"
+#include "ui/form1_edges.h"
+#include "ui/form1_view.h"
+#include "ui/window_model.h"
 
 class QCheckBox;
 class QLabel;
@@ -24,7 +25,7 @@ namespace zorvane {
 
 class SelectAllLineEdit;
 
-class Form1 final : public QWidget, public RunView {
+class Form1 final : public QWidget, private Form1View {
   Q_OBJECT
 
  public:
@@ -35,23 +36,12 @@ class Form1 final : public QWidget, public RunView {
   // Sets or clears stay-on-top of f without moving, resizing or activating it.
   void SetWindowOnTop(QWidget* f, bool bAlwaysOnTop);
 
-  SearchState& State() { return *state_; }
+  SearchState& State() { return controller_->State(); }
 
-  void SetCommand1Caption(std::string_view caption) override;
-  void SetCommand2Caption(std::string_view caption) override;
-  void SetCommand2Visible(bool visible) override;
-  void SetTimerEnabled(bool enabled) override;
-  void SetCommand1Enabled(bool enabled) override;
-  void SetLabel1Caption(std::string_view caption) override;
-
- public slots:
-  void Command1_Click();
-  void Command2_Click();
-  void Check1_Click();
   void Timer1_Timer();
-  void Text1_GotFocus();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -61,17 +51,21 @@ class Form1 final : public QWidget, public RunView {
   void PlaceControls();
   void SetTabOrder();
   void ConnectControls();
-  void Form_Load();
+  void Check1_Click();
   void Form_Unload();
-  void SetOuterSize(TwipsSize outer);
   QWidget& Control(ControlId id) const;
 
-  Clock& clock_;
-  ReportDialogs& dialogs_;
-  ProgressSink& progress_;
-  EditorLauncher& editor_;
-  const std::filesystem::path workingFolder_;
-  std::unique_ptr<SearchState> state_;
+  void SetCaption(ControlId id, std::string_view caption) override;
+  void SetVisible(ControlId id, bool visible) override;
+  void SetEnabled(ControlId id, bool enabled) override;
+  std::optional<ControlId> FocusedControl() const override;
+  void SetFocus(ControlId id) override;
+  std::string Text1Text() const override;
+  void SelectAllOfText1() override;
+  void SetOuterSize(TwipsSize outer) override;
+  void SetOnTop(bool onTop) override;
+  void SetTimerEnabled(bool enabled) override;
+  void Show() override;
 
   QLabel* Label1 = nullptr;
   QCheckBox* Check1 = nullptr;
@@ -81,6 +75,7 @@ class Form1 final : public QWidget, public RunView {
   QTimer* Timer1 = nullptr;
   // The same controls by their place in the model.
   std::array<QWidget*, kForm1Controls.size()> controls_{};
+  std::unique_ptr<Form1Controller> controller_;
 };
 
 }  // namespace zorvane

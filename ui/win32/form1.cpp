@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "report/report_command.h"
-#include "search/search_batch.h"
 #include "ui/win32/model_units.h"
 #include "ui/win32/win32_text.h"
 
@@ -75,21 +73,18 @@ void RegisterForm1Class(HINSTANCE instance, WNDPROC procedure) {
 }  // namespace
 
 Form1::Form1(HINSTANCE instance, const Form1Edges& edges)
-    : clock_(Required(edges.clock, "a clock")),
-      dialogs_(Required(edges.dialogs, "message boxes")),
-      progress_(Required(edges.progress, "a progress window")),
-      editor_(Required(edges.editor, "an editor launcher")),
-      workingFolder_(edges.workingFolder),
-      state_(std::make_unique<SearchState>(edges.tableSlots)),
-      timer_(std::chrono::milliseconds(kTimer1IntervalMilliseconds)),
+    : timer_(std::chrono::milliseconds(kTimer1IntervalMilliseconds)),
       label1Brush_(CreateSolidBrush(ToColorRef(kLabel1Background))) {
+  // Checks the edges before the window is made.
+  Form1View& view = *this;
+  controller_ = std::make_unique<Form1Controller>(edges, view);
   RegisterForm1Class(instance, WindowProc);
   CreateWindowExW(kForm1ExStyle, kForm1Class, ToWide(kForm1Caption).c_str(), kForm1Style,
                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                   instance, this);
   CreateControls(instance);
   PlaceControls();
-  Form_Load();
+  controller_->Form_Load();
 }
 
 Form1::~Form1() {
@@ -156,13 +151,6 @@ void Form1::FitLabel1(std::wstring_view caption) {
   SetWindowPos(label1, nullptr, 0, 0, text.cx, text.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Form1::Form_Load() {
-  ResetSearch(*state_);
-  lastFocus_ = Control(ControlId::Command1);
-  ShowWindow(window_, SW_SHOWNORMAL);
-  SetFocus(lastFocus_);
-}
-
 LRESULT CALLBACK Form1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     auto* form = static_cast<Form1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
@@ -190,7 +178,7 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       SetBkColor(reinterpret_cast<HDC>(wParam), ToColorRef(kLabel1Background));
       return reinterpret_cast<LRESULT>(label1Brush_);
     case WM_ACTIVATE:
-      RememberFocus(wParam);
+      Activate(wParam);
       return 0;
     case WM_DPICHANGED: {
       const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
@@ -198,6 +186,7 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       SetWindowPos(window_, nullptr, suggested->left, suggested->top,
                    suggested->right - suggested->left, suggested->bottom - suggested->top,
                    SWP_NOZORDER | SWP_NOACTIVATE);
+      controller_->DpiChanged();
       return 0;
     }
     case WM_ENTERSIZEMOVE:
@@ -226,60 +215,38 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void Form1::HandleCommand(int id, int code) {
   // IDOK and IDCANCEL (Enter without a default button, Escape) fall through: Escape does not
   // close this window.
-  if (id == ControlWindowId(ControlId::Text1) && code == EN_SETFOCUS) Text1_GotFocus();
+  if (id == ControlWindowId(ControlId::Text1) && code == EN_SETFOCUS) controller_->Text1_GotFocus();
   if (code != BN_CLICKED) return;
-  if (id == ControlWindowId(ControlId::Command1)) Command1_Click();
-  if (id == ControlWindowId(ControlId::Command2)) Command2_Click();
+  if (id == ControlWindowId(ControlId::Command1)) controller_->Command1_Click();
+  if (id == ControlWindowId(ControlId::Command2)) controller_->Command2_Click();
   if (id == ControlWindowId(ControlId::Check1)) Check1_Click();
 }
 
 LRESULT Form1::DefaultButtonId() const {
-  // Enter clicks the push button that has the focus, and Command1 from anywhere else.
-  const HWND focus = GetFocus();
-  ControlId button = ControlId::Command1;
-  if (focus == Control(ControlId::Command2)) button = ControlId::Command2;
-  return MAKELRESULT(ControlWindowId(button), DC_HASDEFID);
+  // The dialog manager asks which button Enter clicks; no answer leaves Enter to IDOK, ignored.
+  const std::optional<ControlId> button = controller_->EnterClicks(FocusedControl());
+  if (!button) return 0;
+  return MAKELRESULT(ControlWindowId(*button), DC_HASDEFID);
 }
 
-void Form1::RememberFocus(WPARAM activation) {
+void Form1::Activate(WPARAM activation) {
   // A plain window, unlike a dialog, forgets its focused control when another window (a message
-  // box) takes over; this gives it back.
+  // box) takes over.
   if (LOWORD(activation) == WA_INACTIVE) {
-    const HWND focus = GetFocus();
-    if (focus != nullptr && IsChild(window_, focus)) lastFocus_ = focus;
-    return;
+    controller_->Deactivated();
+  } else {
+    controller_->Activated();
   }
-  const bool usable =
-      lastFocus_ != nullptr && IsWindowVisible(lastFocus_) && IsWindowEnabled(lastFocus_);
-  // A control hidden or disabled meanwhile (Report after Resume) hands on to the first one.
-  SetFocus(usable ? lastFocus_ : GetNextDlgTabItem(window_, nullptr, FALSE));
 }
 
-void Form1::Command1_Click() { zorvane::Command1_Click(*state_, *this, clock_); }
-
-void Form1::Command2_Click() {
-  zorvane::Command2_Click(*state_, dialogs_, progress_, editor_, workingFolder_);
-}
-
-void Form1::Timer1_Timer() {
-  zorvane::Timer1_Timer(*state_, *this, clock_, WindowTextUtf8(Control(ControlId::Text1)));
-}
-
-void Form1::Text1_GotFocus() { SendMessageW(Control(ControlId::Text1), EM_SETSEL, 0, -1); }
+void Form1::Timer1_Timer() { controller_->Timer1_Timer(); }
 
 void Form1::Check1_Click() {
   const LRESULT check = SendMessageW(Control(ControlId::Check1), BM_GETCHECK, 0, 0);
   CheckValue value = CheckValue::Grayed;
   if (check == BST_UNCHECKED) value = CheckValue::Unchecked;
   if (check == BST_CHECKED) value = CheckValue::Checked;
-  if (const std::optional<TwipsSize> outer = CompactModeOuterSize(value)) ResizeOuter(*outer);
-  SetWindowOnTop(window_, CompactModeOnTop(value));
-}
-
-void Form1::ResizeOuter(TwipsSize outer) {
-  const PixelSize pixels = TwipsToPixels(outer, WindowDpi());
-  SetWindowPos(window_, nullptr, 0, 0, pixels.width, pixels.height,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  controller_->Check1_Click(value);
 }
 
 void Form1::SetWindowOnTop(HWND f, bool bAlwaysOnTop) {
@@ -287,33 +254,45 @@ void Form1::SetWindowOnTop(HWND f, bool bAlwaysOnTop) {
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void Form1::SetCommand1Caption(std::string_view caption) {
-  SetWindowTextW(Control(ControlId::Command1), ToWide(caption).c_str());
+void Form1::SetCaption(ControlId id, std::string_view caption) {
+  // Converted once per tick: the same text is set and measured.
+  const std::wstring wide = ToWide(caption);
+  SetWindowTextW(Control(id), wide.c_str());
+  if (id == ControlId::Label1) FitLabel1(wide);
 }
 
-void Form1::SetCommand2Caption(std::string_view caption) {
-  SetWindowTextW(Control(ControlId::Command2), ToWide(caption).c_str());
+void Form1::SetVisible(ControlId id, bool visible) {
+  ShowWindow(Control(id), visible ? SW_SHOWNA : SW_HIDE);
 }
 
-void Form1::SetCommand2Visible(bool visible) {
-  ShowWindow(Control(ControlId::Command2), visible ? SW_SHOWNA : SW_HIDE);
+void Form1::SetEnabled(ControlId id, bool enabled) {
+  EnableWindow(Control(id), enabled ? TRUE : FALSE);
 }
+
+std::optional<ControlId> Form1::FocusedControl() const {
+  const HWND focus = GetFocus();
+  for (const ControlSpec& spec : kForm1Controls) {
+    if (focus != nullptr && Control(spec.id) == focus) return spec.id;
+  }
+  return std::nullopt;
+}
+
+void Form1::SetFocus(ControlId id) { ::SetFocus(Control(id)); }
+
+std::string Form1::Text1Text() const { return WindowTextUtf8(Control(ControlId::Text1)); }
+
+void Form1::SelectAllOfText1() { SendMessageW(Control(ControlId::Text1), EM_SETSEL, 0, -1); }
+
+void Form1::SetOuterSize(TwipsSize outer) {
+  const PixelSize pixels = TwipsToPixels(outer, WindowDpi());
+  SetWindowPos(window_, nullptr, 0, 0, pixels.width, pixels.height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form1::SetOnTop(bool onTop) { SetWindowOnTop(window_, onTop); }
 
 void Form1::SetTimerEnabled(bool enabled) { timer_.SetEnabled(enabled); }
 
-void Form1::SetCommand1Enabled(bool enabled) {
-  const HWND command1 = Control(ControlId::Command1);
-  // A disabled control drops the focus, and a window without a focused control takes no Tab or
-  // Enter: the focus moves on to the next control first.
-  if (!enabled && GetFocus() == command1) SetFocus(GetNextDlgTabItem(window_, command1, FALSE));
-  EnableWindow(command1, enabled ? TRUE : FALSE);
-}
-
-void Form1::SetLabel1Caption(std::string_view caption) {
-  // Converted once per tick: the same text is set and measured.
-  const std::wstring wide = ToWide(caption);
-  SetWindowTextW(Control(ControlId::Label1), wide.c_str());
-  FitLabel1(wide);
-}
+void Form1::Show() { ShowWindow(window_, SW_SHOWNORMAL); }
 
 }  // namespace zorvane

@@ -1,0 +1,315 @@
+// The main window's rules through a fake view: start-up, Enter, compact mode, the tick after a
+// stop, and where the focus goes when controls are hidden, disabled or the window reactivated.
+#include "ui/form1_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/fake_clock.h"
+#include "tests/fake_editor.h"
+
+namespace zorvane {
+namespace {
+
+// Declines the report, counting the questions.
+class DecliningDialogs final : public ReportDialogs {
+ public:
+  int asked = 0;
+  Answer Ask(std::string_view /*prompt*/, std::string_view /*title*/) override {
+    ++asked;
+    return Answer::No;
+  }
+  void ShowError(std::string_view /*message*/, std::string_view /*title*/) override {}
+};
+
+// Keeps what a window would show and records the calls that matter to the rules.
+class FakeView final : public Form1View {
+ public:
+  std::array<std::string, kForm1Controls.size()> captions{};
+  std::array<bool, kForm1Controls.size()> visible{};
+  std::array<bool, kForm1Controls.size()> enabled{};
+  std::optional<ControlId> focus;
+  std::string text1 = "1000   (Speed/Lag)";
+  bool text1Selected = false;
+  std::vector<TwipsSize> outerSizes;
+  std::optional<bool> onTop;
+  bool timer = false;
+  // "focus:<control>" and "show", in the order they came.
+  std::vector<std::string> order;
+
+  FakeView() {
+    for (const ControlSpec& spec : kForm1Controls) {
+      captions.at(Index(spec.id)) = spec.caption;
+      visible.at(Index(spec.id)) = spec.visible;
+      enabled.at(Index(spec.id)) = true;
+    }
+  }
+  static std::size_t Index(ControlId id) { return static_cast<std::size_t>(id); }
+  const std::string& Caption(ControlId id) const { return captions.at(Index(id)); }
+
+  void SetCaption(ControlId id, std::string_view caption) override {
+    captions.at(Index(id)) = caption;
+  }
+  void SetVisible(ControlId id, bool shown) override {
+    // A real window drops the focus of a control it hides; the rule must have moved it first.
+    if (!shown && focus == id) focus.reset();
+    visible.at(Index(id)) = shown;
+  }
+  void SetEnabled(ControlId id, bool on) override {
+    if (!on && focus == id) focus.reset();
+    enabled.at(Index(id)) = on;
+  }
+  std::optional<ControlId> FocusedControl() const override { return focus; }
+  void SetFocus(ControlId id) override {
+    focus = id;
+    order.push_back("focus:" + std::string(Form1Control(id).name));
+  }
+  std::string Text1Text() const override { return text1; }
+  void SelectAllOfText1() override { text1Selected = true; }
+  void SetOuterSize(TwipsSize outer) override { outerSizes.push_back(outer); }
+  void SetOnTop(bool on) override { onTop = on; }
+  void SetTimerEnabled(bool on) override { timer = on; }
+  void Show() override { order.push_back("show"); }
+};
+
+class Form1ControllerTest : public ::testing::Test {
+ protected:
+  static constexpr std::int32_t kSlots = 2001;  // room for 2,000 primes
+
+  explicit Form1ControllerTest(std::int32_t slots = kSlots)
+      : controller_(Form1Edges{.clock = &clock_,
+                               .dialogs = &dialogs_,
+                               .progress = &progress_,
+                               .editor = &editor_,
+                               .workingFolder = std::filesystem::current_path(),
+                               .tableSlots = slots},
+                    view_) {
+    controller_.Form_Load();
+  }
+
+  // Start, then the given number of ticks of the view's batch.
+  void StartAndTick(int ticks) {
+    controller_.Command1_Click();
+    for (int tick = 0; tick < ticks; ++tick) controller_.Timer1_Timer();
+  }
+
+  testing::FakeClock clock_;
+  DecliningDialogs dialogs_;
+  SilentProgress progress_;
+  testing::FakeEditor editor_;
+  FakeView view_;
+  Form1Controller controller_;
+};
+
+TEST_F(Form1ControllerTest, LoadResetsTheSearchAndFocusesCommand1BeforeShowing) {
+  EXPECT_EQ(view_.order, (std::vector<std::string>{"focus:Command1", "show"}));
+  EXPECT_EQ(controller_.State().PrimeCount, 0);
+  EXPECT_EQ(controller_.State().PrimeTable[1], 10);
+  EXPECT_FALSE(view_.timer);
+}
+
+TEST_F(Form1ControllerTest, TickSearchesTheBatchTypedInText1) {
+  view_.text1 = "12(";
+  StartAndTick(1);
+  EXPECT_EQ(controller_.State().PrimeCount, 12);
+  EXPECT_EQ(view_.Caption(ControlId::Label1), "41");
+}
+
+TEST_F(Form1ControllerTest, TickQueuedBehindAStopChangesNothing) {
+  view_.text1 = "5";
+  StartAndTick(1);
+  controller_.Command1_Click();
+  ASSERT_EQ(view_.Caption(ControlId::Command1), "Resume");
+  controller_.Timer1_Timer();
+  EXPECT_EQ(controller_.State().PrimeCount, 5);
+  EXPECT_EQ(view_.Caption(ControlId::Label1), "13");
+}
+
+TEST_F(Form1ControllerTest, FocusSelectsAllOfText1) {
+  controller_.Text1_GotFocus();
+  EXPECT_TRUE(view_.text1Selected);
+}
+
+struct Check1ClickCase {
+  const char* name;
+  CheckValue value;
+  std::optional<TwipsSize> outer;
+  bool onTop;
+};
+
+class Check1ClickTest : public Form1ControllerTest,
+                        public ::testing::WithParamInterface<Check1ClickCase> {};
+
+TEST_P(Check1ClickTest, BoxValueSetsOuterSizeAndStayOnTop) {
+  controller_.Check1_Click(GetParam().value);
+  ASSERT_EQ(view_.outerSizes.size(), GetParam().outer ? 1U : 0U);
+  if (GetParam().outer) {
+    EXPECT_EQ(view_.outerSizes.back().width, GetParam().outer->width);
+    EXPECT_EQ(view_.outerSizes.back().height, GetParam().outer->height);
+  }
+  EXPECT_EQ(view_.onTop, GetParam().onTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, Check1ClickTest,
+    ::testing::Values(Check1ClickCase{"checked", CheckValue::Checked, TwipsSize{1770, 810}, true},
+                      Check1ClickCase{"unchecked", CheckValue::Unchecked, TwipsSize{3135, 1860},
+                                      false},
+                      Check1ClickCase{"grayed", CheckValue::Grayed, std::nullopt, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form1ControllerTest, ScaleChangeKeepsCompactSizeOnly) {
+  controller_.DpiChanged();
+  EXPECT_TRUE(view_.outerSizes.empty());
+  controller_.Check1_Click(CheckValue::Checked);
+  controller_.DpiChanged();
+  ASSERT_EQ(view_.outerSizes.size(), 2U);
+  EXPECT_EQ(view_.outerSizes.back().width, 1770);
+  controller_.Check1_Click(CheckValue::Unchecked);
+  controller_.DpiChanged();
+  EXPECT_EQ(view_.outerSizes.size(), 3U);
+}
+
+// Which button Enter clicks for the focused control, running and stopped.
+struct EnterCase {
+  const char* name;
+  std::optional<ControlId> focus;
+  bool stopped;  // Report is shown only while stopped
+  std::optional<ControlId> clicks;
+};
+
+class EnterRuleTest : public Form1ControllerTest,
+                      public ::testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnterRuleTest, EnterClicksReportWhenFocusedOtherwiseCommand1) {
+  StartAndTick(0);
+  if (GetParam().stopped) controller_.Command1_Click();
+  EXPECT_EQ(controller_.EnterClicks(GetParam().focus), GetParam().clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Focus, EnterRuleTest,
+    ::testing::Values(EnterCase{"Command1", ControlId::Command1, false, ControlId::Command1},
+                      EnterCase{"Text1", ControlId::Text1, false, ControlId::Command1},
+                      EnterCase{"Check1", ControlId::Check1, true, ControlId::Command1},
+                      EnterCase{"nothing", std::nullopt, true, ControlId::Command1},
+                      EnterCase{"Report", ControlId::Command2, true, ControlId::Command2},
+                      // A Report the window has hidden cannot be the one Enter means.
+                      EnterCase{"hidden_Report", ControlId::Command2, false, ControlId::Command1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form1ControllerTest, EnterWalksStartStopResumeAndAsksForTheReport) {
+  const std::string captions[] = {"Stop", "Resume", "Stop"};
+  for (const std::string& caption : captions) {
+    controller_.Enter(ControlId::Text1);
+    EXPECT_EQ(view_.Caption(ControlId::Command1), caption);
+  }
+  controller_.Enter(ControlId::Text1);
+  controller_.Enter(ControlId::Command2);
+  EXPECT_EQ(dialogs_.asked, 1);
+  EXPECT_EQ(view_.Caption(ControlId::Command1), "Resume");
+}
+
+class FullTableTest : public Form1ControllerTest {
+ protected:
+  FullTableTest() : Form1ControllerTest(11) {}  // room for ten primes: 3 .. 31
+};
+
+TEST_F(FullTableTest, FocusLeavesCommand1ForReportAndEnterClicksNothing) {
+  view_.focus = ControlId::Command1;
+  StartAndTick(1);
+  EXPECT_EQ(view_.Caption(ControlId::Label1), "31");
+  EXPECT_FALSE(view_.enabled.at(FakeView::Index(ControlId::Command1)));
+  EXPECT_EQ(view_.focus, ControlId::Command2);
+  EXPECT_EQ(controller_.EnterClicks(ControlId::Text1), std::nullopt);
+  controller_.Enter(ControlId::Text1);
+  EXPECT_EQ(controller_.State().RunState, RunState::Stopped);
+}
+
+TEST_F(FullTableTest, FocusElsewhereStaysWhenTheTableFills) {
+  view_.focus = ControlId::Text1;
+  StartAndTick(1);
+  EXPECT_EQ(view_.focus, ControlId::Text1);
+}
+
+TEST_F(Form1ControllerTest, FocusedReportHidByResumeHandsOnToText1) {
+  StartAndTick(0);
+  controller_.Command1_Click();
+  view_.focus = ControlId::Command2;
+  controller_.Command1_Click();
+  EXPECT_FALSE(view_.visible.at(FakeView::Index(ControlId::Command2)));
+  EXPECT_EQ(view_.focus, ControlId::Text1);
+}
+
+// The focus a message box took is given back on activation, or to the first control that can
+// take it when the remembered one was hidden meanwhile.
+struct ActivationCase {
+  const char* name;
+  ControlId focusedBefore;
+  bool resumeWhileInactive;
+  ControlId focusedAfter;
+};
+
+class ActivationTest : public Form1ControllerTest,
+                       public ::testing::WithParamInterface<ActivationCase> {};
+
+TEST_P(ActivationTest, ReactivationGivesTheFocusBack) {
+  StartAndTick(0);
+  controller_.Command1_Click();
+  view_.focus = GetParam().focusedBefore;
+  controller_.Deactivated();
+  view_.focus.reset();
+  if (GetParam().resumeWhileInactive) controller_.Command1_Click();
+  controller_.Activated();
+  EXPECT_EQ(view_.focus, GetParam().focusedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Focus, ActivationTest,
+    ::testing::Values(ActivationCase{"Report_kept", ControlId::Command2, false,
+                                     ControlId::Command2},
+                      ActivationCase{"Text1_kept", ControlId::Text1, true, ControlId::Text1},
+                      ActivationCase{"hidden_Report_to_Command1", ControlId::Command2, true,
+                                     ControlId::Command1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Form1ControllerEdges, MissingEdgeIsRefusedByName) {
+  testing::FakeClock clock;
+  DecliningDialogs dialogs;
+  SilentProgress progress;
+  testing::FakeEditor editor;
+  FakeView view;
+  const Form1Edges full{.clock = &clock,
+                        .dialogs = &dialogs,
+                        .progress = &progress,
+                        .editor = &editor,
+                        .workingFolder = std::filesystem::current_path()};
+  struct Case {
+    Form1Edges edges;
+    const char* message;
+  };
+  Case cases[] = {{full, "Form1 needs a clock"},
+                  {full, "Form1 needs message boxes"},
+                  {full, "Form1 needs a progress window"},
+                  {full, "Form1 needs an editor launcher"}};
+  cases[0].edges.clock = nullptr;
+  cases[1].edges.dialogs = nullptr;
+  cases[2].edges.progress = nullptr;
+  cases[3].edges.editor = nullptr;
+  for (const Case& missing : cases) {
+    try {
+      Form1Controller controller(missing.edges, view);
+      ADD_FAILURE() << "accepted edges without " << missing.message;
+    } catch (const std::invalid_argument& error) {
+      EXPECT_STREQ(error.what(), missing.message);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zorvane

@@ -1,0 +1,145 @@
+// The main window's rules on top of run control and the report command, without a toolkit.
+#include "ui/form1_controller.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "report/report_command.h"
+#include "search/search_batch.h"
+
+namespace zorvane {
+
+namespace {
+
+std::size_t Index(ControlId id) { return static_cast<std::size_t>(id); }
+
+}  // namespace
+
+Form1Controller::Form1Controller(const Form1Edges& edges, Form1View& view)
+    : clock_(Required(edges.clock, "a clock")),
+      dialogs_(Required(edges.dialogs, "message boxes")),
+      progress_(Required(edges.progress, "a progress window")),
+      editor_(Required(edges.editor, "an editor launcher")),
+      workingFolder_(edges.workingFolder),
+      state_(std::make_unique<SearchState>(edges.tableSlots)),
+      view_(view) {
+  for (const ControlSpec& spec : kForm1Controls) {
+    visible_.at(Index(spec.id)) = spec.visible;
+    enabled_.at(Index(spec.id)) = true;
+  }
+}
+
+Form1Controller::~Form1Controller() = default;
+
+void Form1Controller::Form_Load() {
+  ResetSearch(*state_);
+  view_.SetFocus(ControlId::Command1);
+  view_.Show();
+}
+
+void Form1Controller::Command1_Click() { zorvane::Command1_Click(*state_, *this, clock_); }
+
+void Form1Controller::Command2_Click() {
+  zorvane::Command2_Click(*state_, dialogs_, progress_, editor_, workingFolder_);
+}
+
+void Form1Controller::Timer1_Timer() {
+  if (!timerEnabled_) return;
+  zorvane::Timer1_Timer(*state_, *this, clock_, view_.Text1Text());
+}
+
+void Form1Controller::Check1_Click(CheckValue value) {
+  check1_ = value;
+  if (const std::optional<TwipsSize> outer = CompactModeOuterSize(value)) {
+    view_.SetOuterSize(*outer);
+  }
+  view_.SetOnTop(CompactModeOnTop(value));
+}
+
+void Form1Controller::Text1_GotFocus() { view_.SelectAllOfText1(); }
+
+std::optional<ControlId> Form1Controller::EnterClicks(std::optional<ControlId> focused) const {
+  if (focused == ControlId::Command2 && Usable(ControlId::Command2)) return ControlId::Command2;
+  // Command1 stays in reach even where compact mode cuts it off; only a full table disables it.
+  if (enabled_.at(Index(ControlId::Command1))) return ControlId::Command1;
+  return std::nullopt;
+}
+
+void Form1Controller::Enter(std::optional<ControlId> focused) {
+  const std::optional<ControlId> button = EnterClicks(focused);
+  if (button == ControlId::Command1) Command1_Click();
+  if (button == ControlId::Command2) Command2_Click();
+}
+
+void Form1Controller::Deactivated() {
+  if (const std::optional<ControlId> focused = view_.FocusedControl()) lastFocus_ = focused;
+}
+
+void Form1Controller::Activated() {
+  if (lastFocus_ && Usable(*lastFocus_)) {
+    view_.SetFocus(*lastFocus_);
+    return;
+  }
+  // A control hidden or disabled meanwhile (Report after Resume) hands on to the first one.
+  if (const std::optional<ControlId> first = NextUsable(Form1TabOrder().back())) {
+    view_.SetFocus(*first);
+  }
+}
+
+void Form1Controller::DpiChanged() {
+  if (check1_ == CheckValue::Checked) view_.SetOuterSize(kCompactOuterSize);
+}
+
+bool Form1Controller::Usable(ControlId id) const {
+  return Form1Control(id).kind != ControlKind::Label && visible_.at(Index(id)) &&
+         enabled_.at(Index(id));
+}
+
+std::optional<ControlId> Form1Controller::NextUsable(ControlId id) const {
+  const std::array<ControlId, 4> order = Form1TabOrder();
+  const auto start =
+      static_cast<std::size_t>(std::find(order.begin(), order.end(), id) - order.begin());
+  for (std::size_t step = 1; step <= order.size(); ++step) {
+    const ControlId next = order.at((start + step) % order.size());
+    if (Usable(next)) return next;
+  }
+  return std::nullopt;
+}
+
+void Form1Controller::MoveFocusOff(ControlId id) {
+  if (view_.FocusedControl() != id) return;
+  if (const std::optional<ControlId> next = NextUsable(id); next && *next != id) {
+    view_.SetFocus(*next);
+  }
+}
+
+void Form1Controller::SetCommand1Caption(std::string_view caption) {
+  view_.SetCaption(ControlId::Command1, caption);
+}
+
+void Form1Controller::SetCommand2Caption(std::string_view caption) {
+  view_.SetCaption(ControlId::Command2, caption);
+}
+
+void Form1Controller::SetCommand2Visible(bool visible) {
+  if (!visible) MoveFocusOff(ControlId::Command2);
+  visible_.at(Index(ControlId::Command2)) = visible;
+  view_.SetVisible(ControlId::Command2, visible);
+}
+
+void Form1Controller::SetTimerEnabled(bool enabled) {
+  timerEnabled_ = enabled;
+  view_.SetTimerEnabled(enabled);
+}
+
+void Form1Controller::SetCommand1Enabled(bool enabled) {
+  if (!enabled) MoveFocusOff(ControlId::Command1);
+  enabled_.at(Index(ControlId::Command1)) = enabled;
+  view_.SetEnabled(ControlId::Command1, enabled);
+}
+
+void Form1Controller::SetLabel1Caption(std::string_view caption) {
+  view_.SetCaption(ControlId::Label1, caption);
+}
+
+}  // namespace zorvane

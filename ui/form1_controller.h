@@ -1,0 +1,85 @@
+// The main window's behaviour, written once for both front ends: start-up, the three commands
+// and the tick, compact mode, the Enter key and where the focus goes. It owns the search record
+// and the edges, and changes the window only through a Form1View.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "report/report_edges.h"
+#include "run/clock.h"
+#include "run/run_control.h"
+#include "search/search_state.h"
+#include "ui/form1_edges.h"
+#include "ui/form1_view.h"
+#include "ui/window_model.h"
+
+namespace zorvane {
+
+class Form1Controller final : private RunView {
+ public:
+  // Throws std::invalid_argument when an edge is missing; `view` outlives the controller.
+  Form1Controller(const Form1Edges& edges, Form1View& view);
+  ~Form1Controller() override;
+  Form1Controller(const Form1Controller&) = delete;
+  Form1Controller& operator=(const Form1Controller&) = delete;
+
+  // The search reset, the focus on Command1, the window shown.
+  void Form_Load();
+  void Command1_Click();
+  void Command2_Click();
+  // A tick that comes after the timer was turned off (queued behind a Stop) does nothing.
+  void Timer1_Timer();
+  void Check1_Click(CheckValue value);
+  void Text1_GotFocus();
+
+  // Enter that no control took: Report when it has the focus, otherwise Command1 unless it is
+  // disabled for good.
+  std::optional<ControlId> EnterClicks(std::optional<ControlId> focused) const;
+  void Enter(std::optional<ControlId> focused);
+
+  // The window lost or regained activation (a message box came and went): the focused control
+  // is remembered and given back, or the first one that can take it.
+  void Deactivated();
+  void Activated();
+  // The screen's scale changed and the front end laid the controls out anew: compact mode keeps
+  // its size.
+  void DpiChanged();
+
+  bool Usable(ControlId id) const;
+  SearchState& State() { return *state_; }
+  const SearchState& State() const { return *state_; }
+
+ private:
+  void SetCommand1Caption(std::string_view caption) override;
+  void SetCommand2Caption(std::string_view caption) override;
+  void SetCommand2Visible(bool visible) override;
+  void SetTimerEnabled(bool enabled) override;
+  void SetCommand1Enabled(bool enabled) override;
+  void SetLabel1Caption(std::string_view caption) override;
+
+  // A control about to become hidden or disabled hands the focus on first: a window without a
+  // focused control takes no Tab or Enter.
+  void MoveFocusOff(ControlId id);
+  // The next control after `id` in tab order that can take the focus.
+  std::optional<ControlId> NextUsable(ControlId id) const;
+
+  Clock& clock_;
+  ReportDialogs& dialogs_;
+  ProgressSink& progress_;
+  EditorLauncher& editor_;
+  const std::filesystem::path workingFolder_;
+  std::unique_ptr<SearchState> state_;
+  Form1View& view_;
+
+  std::array<bool, kForm1Controls.size()> visible_{};
+  std::array<bool, kForm1Controls.size()> enabled_{};
+  bool timerEnabled_ = false;
+  CheckValue check1_ = CheckValue::Unchecked;
+  std::optional<ControlId> lastFocus_;
+};
+
+}  // namespace zorvane

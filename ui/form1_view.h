@@ -1,0 +1,37 @@
+// What the main window's controller asks of a window: the small set of changes each front end
+// makes with its own toolkit. Controls are named by their place in the window model.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/window_model.h"
+
+namespace zorvane {
+
+class Form1View {
+ public:
+  virtual ~Form1View() = default;
+
+  // Command1's and Command2's captions, and Label1's, which widens to fit its caption.
+  virtual void SetCaption(ControlId id, std::string_view caption) = 0;
+  virtual void SetVisible(ControlId id, bool visible) = 0;
+  virtual void SetEnabled(ControlId id, bool enabled) = 0;
+
+  // The control that has the keyboard focus within the window, if any.
+  virtual std::optional<ControlId> FocusedControl() const = 0;
+  virtual void SetFocus(ControlId id) = 0;
+  // Text1's text, whole.
+  virtual std::string Text1Text() const = 0;
+  virtual void SelectAllOfText1() = 0;
+
+  // The window's size, frame included, kept at its place.
+  virtual void SetOuterSize(TwipsSize outer) = 0;
+  // Stay-on-top set or cleared without moving, resizing or activating the window.
+  virtual void SetOnTop(bool onTop) = 0;
+  virtual void SetTimerEnabled(bool enabled) = 0;
+  virtual void Show() = 0;
+};
+
+}  // namespace zorvane
