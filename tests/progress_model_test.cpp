@@ -170,3 +170,79 @@ TEST_F(ProgressStepsTest, MsgWithResetHidesAndBringsTheBarBack) {
 
 }  // namespace
 }  // namespace zorvane
+
+namespace zorvane {
+namespace {
+
+// At 96 dpi Back is 8, 8, 321 x 25 pixels; the caption stands at the design place, 56, 16.
+struct PaintCase {
+  const char* name;
+  float frontWidth;
+  bool barVisible;
+  std::vector<PaintStep> steps;
+};
+
+constexpr PixelRect kBackPixels{8, 8, 321, 25};
+constexpr PixelRect kCaptionAt{56, 16, 0, 0};
+
+class PaintListTest : public ::testing::TestWithParam<PaintCase> {};
+
+TEST_P(PaintListTest, PaintsTheBarOnlyWhereItShowsThenTheCaption) {
+  ProgressState state;
+  state.frontWidth = GetParam().frontWidth;
+  state.barVisible = GetParam().barVisible;
+  EXPECT_EQ(PaintList(state, Dpi{}), GetParam().steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, PaintListTest,
+    ::testing::Values(PaintCase{"EmptyBarHasNoFront",
+                                0.0F,
+                                true,
+                                {{PaintKind::Outline, kBackPixels, PaintColour::WindowText},
+                                 {PaintKind::Caption, kCaptionAt, PaintColour::WindowText}}},
+                      // 7 twips round to no pixel at all: nothing red yet.
+                      PaintCase{"FrontNarrowerThanAPixel",
+                                7.0F,
+                                true,
+                                {{PaintKind::Outline, kBackPixels, PaintColour::WindowText},
+                                 {PaintKind::Caption, kCaptionAt, PaintColour::WindowText}}},
+                      PaintCase{
+                          "HalfBar",
+                          2407.5F,
+                          true,
+                          {{PaintKind::Outline, kBackPixels, PaintColour::WindowText},
+                           {PaintKind::Fill, PixelRect{8, 8, 160, 25}, PaintColour::FrontFill},
+                           {PaintKind::Outline, PixelRect{8, 8, 160, 25}, PaintColour::Black},
+                           {PaintKind::Caption, kCaptionAt, PaintColour::WindowText}}},
+                      PaintCase{"MessageInPlaceOfTheBar",
+                                4815.0F,
+                                false,
+                                {{PaintKind::Caption, kCaptionAt, PaintColour::WindowText}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CentreCase {
+  const char* name;
+  PixelRect screen;
+  PixelRect place;
+};
+
+class CentredPlaceTest : public ::testing::TestWithParam<CentreCase> {};
+
+TEST_P(CentredPlaceTest, WindowSitsInTheMiddleOfItsOwnersScreen) {
+  EXPECT_EQ(CentredPlace(GetParam().screen, PixelSize{337, 41}), GetParam().place);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CentredPlaceTest,
+    ::testing::Values(CentreCase{"PrimaryScreen", {0, 0, 1024, 768}, {343, 363, 337, 41}},
+                      // A second screen to the right of the first keeps its own origin.
+                      CentreCase{"SecondScreen", {1920, 0, 1280, 1024}, {2391, 491, 337, 41}},
+                      CentreCase{
+                          "ScreenAboveAndLeft", {-1280, -1024, 1280, 1024}, {-809, -533, 337, 41}},
+                      // A screen narrower than the window puts its left edge off the screen's.
+                      CentreCase{"NarrowScreen", {0, 0, 300, 200}, {-18, 79, 337, 41}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zorvane

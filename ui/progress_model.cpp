@@ -36,6 +36,27 @@ PixelRect FrontPixels(float frontWidth, Dpi dpi) {
                    TwipsToPixels(frontWidth, dpi.x), TwipsToPixels(kBackRect.height, dpi.y)};
 }
 
+PixelRect CentredPlace(PixelRect screen, PixelSize window) {
+  return PixelRect{screen.left + (screen.width - window.width) / 2,
+                   screen.top + (screen.height - window.height) / 2, window.width, window.height};
+}
+
+std::vector<PaintStep> PaintList(const ProgressState& state, Dpi dpi) {
+  std::vector<PaintStep> steps;
+  if (state.barVisible) {
+    steps.push_back({PaintKind::Outline, TwipsToPixels(kBackRect, dpi), PaintColour::WindowText});
+    const PixelRect front = FrontPixels(state.frontWidth, dpi);
+    if (front.width > 0) {
+      steps.push_back({PaintKind::Fill, front, PaintColour::FrontFill});
+      steps.push_back({PaintKind::Outline, front, PaintColour::Black});
+    }
+  }
+  const PixelRect caption{TwipsToPixels(state.displayPlace.left, dpi.x),
+                          TwipsToPixels(state.displayPlace.top, dpi.y), 0, 0};
+  steps.push_back({PaintKind::Caption, caption, PaintColour::WindowText});
+  return steps;
+}
+
 void Progress(ProgressState& state, ProgressView& view, std::int16_t Percent) {
   if (ProgressHides(Percent)) {
     view.Hide();

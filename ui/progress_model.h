@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/window_model.h"
 
@@ -50,6 +51,10 @@ TwipsPoint DisplayPlace(double widthTwips, double heightTwips);
 // Front in pixels for its width in twips: Back's left edge, top and height, rounded as the rest.
 PixelRect FrontPixels(float frontWidth, Dpi dpi);
 
+// Where the window goes when first shown: centred on the screen (in pixels) of its owner, or on
+// its own screen when it has none.
+PixelRect CentredPlace(PixelRect screen, PixelSize window);
+
 // What the window shows between calls; the view paints from it.
 struct ProgressState {
   float frontWidth = kFrontDesignWidth;
@@ -57,6 +62,23 @@ struct ProgressState {
   // Back and Front, shown or hidden together.
   bool barVisible = true;
 };
+
+// One thing the window paints: a 1-pixel outline inside `rect`, `rect` filled, or the caption
+// with its top-left corner at `rect`'s.
+enum class PaintKind { Outline, Fill, Caption };
+// The window's text colour follows the desktop's theme; the bar's own colours are fixed.
+enum class PaintColour { WindowText, FrontFill, Black };
+struct PaintStep {
+  PaintKind kind;
+  PixelRect rect;
+  PaintColour colour;
+  friend bool operator==(const PaintStep&, const PaintStep&) = default;
+};
+
+// The steps that paint the window for `state`, in order over its plain background: with the bar
+// shown, Back's outline and, once Front is wider than nothing, Front filled and outlined; then
+// the caption at its place.
+std::vector<PaintStep> PaintList(const ProgressState& state, Dpi dpi);
 
 // What Progress and Msg change on the progress window.
 class ProgressView {

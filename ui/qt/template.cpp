@@ -81,19 +81,36 @@ QRectF Template::DisplayGeometry() const {
 
 void Template::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  // A 1-pixel outline drawn inside the shape's rectangle, as the shapes draw it.
-  const auto outline = [&painter](const QRect& shape, const QColor& colour) {
-    painter.setPen(colour);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(shape.adjusted(0, 0, -1, -1));
-  };
-  if (!state_.barVisible) return;
-  outline(ToPixels(kBackRect, dpi_), palette().color(QPalette::WindowText));
-  const QRect front = ToQRect(FrontPixels(state_.frontWidth, dpi_));
-  if (front.width() > 0) {
-    painter.fillRect(front, ToQColor(kFrontFill));
-    outline(front, Qt::black);
+  for (const PaintStep& step : PaintList(state_, dpi_)) {
+    const QRect shape = ToQRect(step.rect);
+    const QColor colour = PainterColour(step.colour);
+    switch (step.kind) {
+      case PaintKind::Outline:
+        // A 1-pixel outline drawn inside the shape's rectangle, as the shapes draw it.
+        painter.setPen(colour);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(shape.adjusted(0, 0, -1, -1));
+        break;
+      case PaintKind::Fill:
+        painter.fillRect(shape, colour);
+        break;
+      case PaintKind::Caption:
+        // Display, a child label, draws the caption; Repaint has moved it to this place.
+        break;
+    }
   }
+}
+
+QColor Template::PainterColour(PaintColour colour) const {
+  switch (colour) {
+    case PaintColour::WindowText:
+      return palette().color(QPalette::WindowText);
+    case PaintColour::FrontFill:
+      return ToQColor(kFrontFill);
+    case PaintColour::Black:
+      break;
+  }
+  return Qt::black;
 }
 
 void Template::Show() {
@@ -115,7 +132,11 @@ void Template::PlaceOnFirstShow() {
     windowHandle()->setTransientParent(owner_->window()->windowHandle());
   }
   const QScreen* target = owner_ != nullptr ? owner_->screen() : screen();
-  if (target != nullptr) move(target->geometry().center() - rect().center());
+  if (target == nullptr) return;
+  const QRect area = target->geometry();
+  const PixelRect place = CentredPlace(PixelRect{area.x(), area.y(), area.width(), area.height()},
+                                       PixelSize{width(), height()});
+  move(place.left, place.top);
 }
 
 // Until the window is mapped, repaint() draws nothing, and nothing else runs the event loop

@@ -6,6 +6,7 @@
 #include "report/progress_sink.h"
 #include "ui/progress_model.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
@@ -48,6 +49,7 @@ class Template final : public QWidget, public ProgressSink, private ProgressView
   TwipsExtent CaptionSize() const override;
   void Repaint() override;
 
+  QColor PainterColour(PaintColour colour) const;
   void PlaceOnFirstShow();
   void WaitUntilExposed();
   void MoveDisplay();

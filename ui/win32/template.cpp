@@ -22,6 +22,18 @@ void RegisterTemplateClass(HINSTANCE instance, WNDPROC procedure) {
   RegisterClassExW(&windowClass);
 }
 
+COLORREF PainterColour(PaintColour colour) {
+  switch (colour) {
+    case PaintColour::WindowText:
+      return GetSysColor(COLOR_WINDOWTEXT);
+    case PaintColour::FrontFill:
+      return ToColorRef(kFrontFill);
+    case PaintColour::Black:
+      break;
+  }
+  return RGB(0, 0, 0);
+}
+
 void Outline(HDC dc, const RECT& shape, COLORREF colour) {
   HBRUSH brush = CreateSolidBrush(colour);
   FrameRect(dc, &shape, brush);
@@ -43,10 +55,11 @@ void Template::CreateHidden() {
   monitor.cbSize = sizeof(monitor);
   GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
   const RECT& screen = monitor.rcMonitor;
-  CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kTemplateClass, L"", WS_POPUP,
-                  screen.left + (screen.right - screen.left - size.width) / 2,
-                  screen.top + (screen.bottom - screen.top - size.height) / 2, size.width,
-                  size.height, owner_, nullptr, instance_, this);
+  const PixelRect place = CentredPlace(
+      PixelRect{screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top},
+      size);
+  CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kTemplateClass, L"", WS_POPUP, place.left,
+                  place.top, place.width, place.height, owner_, nullptr, instance_, this);
 }
 
 Template::~Template() {
@@ -84,22 +97,31 @@ void Template::Paint(HDC dc) const {
   RECT client{};
   GetClientRect(window_, &client);
   FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-  if (state_.barVisible) {
-    Outline(dc, ToRect(TwipsToPixels(kBackRect, dpi_)), GetSysColor(COLOR_WINDOWTEXT));
-    const RECT front = ToRect(FrontPixels(state_.frontWidth, dpi_));
-    if (front.right > front.left) {
-      HBRUSH fill = CreateSolidBrush(ToColorRef(kFrontFill));
-      FillRect(dc, &front, fill);
-      DeleteObject(fill);
-      Outline(dc, front, RGB(0, 0, 0));
+  for (const PaintStep& step : PaintList(state_, dpi_)) {
+    const RECT shape = ToRect(step.rect);
+    const COLORREF colour = PainterColour(step.colour);
+    switch (step.kind) {
+      case PaintKind::Outline:
+        Outline(dc, shape, colour);
+        break;
+      case PaintKind::Fill: {
+        HBRUSH fill = CreateSolidBrush(colour);
+        FillRect(dc, &shape, fill);
+        DeleteObject(fill);
+        break;
+      }
+      case PaintKind::Caption:
+        PaintCaption(dc, step.rect, colour);
+        break;
     }
   }
+}
+
+void Template::PaintCaption(HDC dc, PixelRect place, COLORREF colour) const {
   const HGDIOBJ previous = SelectObject(dc, displayFont_.Get());
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-  TextOutW(dc, TwipsToPixels(state_.displayPlace.left, dpi_.x),
-           TwipsToPixels(state_.displayPlace.top, dpi_.y), caption_.c_str(),
-           static_cast<int>(caption_.size()));
+  SetTextColor(dc, colour);
+  TextOutW(dc, place.left, place.top, caption_.c_str(), static_cast<int>(caption_.size()));
   SelectObject(dc, previous);
 }
 

@@ -38,6 +38,7 @@ class Template final : public ProgressSink, private ProgressView {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void CreateHidden();
   void Paint(HDC dc) const;
+  void PaintCaption(HDC dc, PixelRect place, COLORREF colour) const;
 
   // Shown without taking the focus; made on the first show.
   void Show() override;
