@@ -58,6 +58,14 @@ PixelRect TwipsToPixels(TwipsRect rect, Dpi dpi);
 double PixelsToTwips(double pixels, double dotsPerInch);
 
 enum class ControlKind { Label, CheckBox, PushButton, TextBox };
+// The main window's controls keep their short numbered names throughout the program:
+//   Label1    the red label that shows the latest prime
+//   Check1    the "Compact mode" check box
+//   Command1  the Start / Stop / Resume button
+//   Command2  the Report button, shown while the search is stopped
+//   Text1     the batch size: how many primes each timer tick finds
+// Timer1 is the search's 1 ms timer, and Template the progress window shown while a report is
+// written (ui/progress_model.h).
 enum class ControlId { Label1, Check1, Command1, Command2, Text1 };
 
 struct ControlSpec {
