@@ -4,7 +4,7 @@
 #include <array>
 
 #include "report/decimal_separator.h"
-#include "run/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace zorvane {
 

@@ -7,7 +7,7 @@
 
 #include "report/pending_file.h"
 #include "report/room_text.h"
-#include "run/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace zorvane {
 namespace {

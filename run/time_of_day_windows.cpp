@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "run/time_of_day.h"
-#include "run/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace zorvane {
 

@@ -1,7 +1,7 @@
 // Windows: the reasons are FormatMessageW's texts for the error codes the calls return.
 #include <windows.h>
 
-#include "run/wide_text.h"
+#include "platform/wide_text.h"
 #include "tests/system_reason.h"
 
 namespace zorvane::testing {

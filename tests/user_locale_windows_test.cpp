@@ -9,7 +9,7 @@
 
 #include "report/decimal_separator.h"
 #include "run/time_of_day.h"
-#include "run/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace zorvane {
 namespace {

@@ -1,7 +1,7 @@
 // The text of a window, in the program's UTF-8.
 #include "ui/win32/win32_text.h"
 
-#include "run/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace zorvane {
 

@@ -1,11 +1,12 @@
-// The text of a window, in UTF-16 and UTF-8; run/wide_text.h holds the layer's other conversions.
+// The text of a window, in UTF-16 and UTF-8; platform/wide_text.h holds the other
+// conversions.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 
-#include "run/wide_text.h"
+#include "platform/wide_text.h"
 
 namespace zorvane {
 

@@ -1,5 +1,5 @@
 // Windows only: WideCharToMultiByte in the two code pages the program needs.
-#include "run/wide_text.h"
+#include "platform/wide_text.h"
 
 #include <windows.h>
 
