@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "report/decimal_separator.h"
 #include "platform/wide_text.h"
+#include "report/decimal_separator.h"
 
 namespace zorvane {
 

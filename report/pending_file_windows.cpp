@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/wide_text.h"
 #include "report/pending_file.h"
 #include "report/room_text.h"
-#include "platform/wide_text.h"
 
 namespace zorvane {
 namespace {

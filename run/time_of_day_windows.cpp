@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdio>
 
-#include "run/time_of_day.h"
 #include "platform/wide_text.h"
+#include "run/time_of_day.h"
 
 namespace zorvane {
 

@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
+#include "platform/wide_text.h"
 #include "report/decimal_separator.h"
 #include "run/time_of_day.h"
-#include "platform/wide_text.h"
 
 namespace zorvane {
 namespace {
