@@ -1,9 +1,11 @@
-// The main window's rules through a fake view: start-up, Enter, compact mode, the tick after a
-// stop, and where the focus goes when controls are hidden, disabled or the window reactivated.
+// The main window's rules through a fake view: start-up, Enter and the Alt shortcuts, compact
+// mode, the tick after a stop, where the focus goes when controls are hidden, disabled or the
+// window reactivated, and what assistive technology is told.
 #include "ui/form1_controller.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -11,21 +13,13 @@
 #include <vector>
 
 #include "tests/fake_clock.h"
+#include "tests/fake_dialogs.h"
 #include "tests/fake_editor.h"
 
 namespace zorvane {
 namespace {
 
-// Declines the report, counting the questions.
-class DecliningDialogs final : public ReportDialogs {
- public:
-  int asked = 0;
-  Answer Ask(std::string_view /*prompt*/, std::string_view /*title*/) override {
-    ++asked;
-    return Answer::No;
-  }
-  void ShowError(std::string_view /*message*/, std::string_view /*title*/) override {}
-};
+using testing::DecliningDialogs;
 
 // Keeps what a window would show and records the calls that matter to the rules.
 class FakeView final : public Form1View {
@@ -36,6 +30,10 @@ class FakeView final : public Form1View {
   std::optional<ControlId> focus;
   std::string text1 = "1000   (Speed/Lag)";
   bool text1Selected = false;
+  std::array<std::string, kForm1Controls.size()> descriptions{};
+  // Every description change, as "<control>: <text>".
+  std::vector<std::string> told;
+  std::optional<CheckValue> check1;
   std::vector<TwipsSize> outerSizes;
   std::optional<bool> onTop;
   bool timer = false;
@@ -64,6 +62,13 @@ class FakeView final : public Form1View {
     if (!on && focus == id) focus.reset();
     enabled.at(Index(id)) = on;
   }
+  void SetDescription(ControlId id, std::string_view text) override {
+    descriptions.at(Index(id)) = text;
+    told.push_back(std::string(Form1Control(id).name) + ": " + std::string(text));
+  }
+  void SetCheck1Value(CheckValue value) override { check1 = value; }
+  const std::string& Description(ControlId id) const { return descriptions.at(Index(id)); }
+  bool Visible(ControlId id) const { return visible.at(Index(id)); }
   std::optional<ControlId> FocusedControl() const override { return focus; }
   void SetFocus(ControlId id) override {
     focus = id;
@@ -277,6 +282,129 @@ INSTANTIATE_TEST_SUITE_P(
                       ActivationCase{"hidden_Report_to_Command1", ControlId::Command2, true,
                                      ControlId::Command1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form1ControllerTest, CompactModeCutsOffAllButTheLabelAndTheBox) {
+  StartAndTick(0);
+  view_.focus = ControlId::Text1;
+  controller_.Check1_Click(CheckValue::Checked);
+  EXPECT_EQ(view_.focus, ControlId::Check1);
+  for (const ControlId id : {ControlId::Command1, ControlId::Command2, ControlId::Text1}) {
+    EXPECT_FALSE(view_.Visible(id)) << Form1Control(id).name;
+    EXPECT_FALSE(controller_.Usable(id)) << Form1Control(id).name;
+  }
+  EXPECT_TRUE(view_.Visible(ControlId::Label1));
+  EXPECT_TRUE(controller_.Usable(ControlId::Check1));
+  // Enter still stops the run; the Report it shows stays cut off until the full size.
+  controller_.Enter(ControlId::Check1);
+  EXPECT_EQ(controller_.State().RunState, RunState::Stopped);
+  EXPECT_FALSE(view_.Visible(ControlId::Command2));
+  controller_.Check1_Click(CheckValue::Unchecked);
+  for (const ControlId id : {ControlId::Command1, ControlId::Command2, ControlId::Text1}) {
+    EXPECT_TRUE(view_.Visible(id)) << Form1Control(id).name;
+  }
+  EXPECT_EQ(view_.focus, ControlId::Check1);
+}
+
+TEST_F(Form1ControllerTest, GrayedBoxLeavesTheControlsAsTheyAre) {
+  controller_.Check1_Click(CheckValue::Grayed);
+  EXPECT_TRUE(view_.Visible(ControlId::Text1));
+}
+
+// What each Alt shortcut does, running, stopped and in compact mode.
+struct ShortcutCase {
+  const char* name;
+  char key;
+  bool stopped;
+  bool compact;
+  bool handled;
+  const char* command1After;  // Command1's caption afterwards
+  std::optional<ControlId> focusAfter;
+  int reportsAsked;
+};
+
+class ShortcutTest : public Form1ControllerTest,
+                     public ::testing::WithParamInterface<ShortcutCase> {};
+
+TEST_P(ShortcutTest, AltKeyDoesWhatItsControlDoes) {
+  const ShortcutCase& shortcut = GetParam();
+  StartAndTick(0);
+  if (shortcut.stopped) controller_.Command1_Click();
+  if (shortcut.compact) controller_.Check1_Click(CheckValue::Checked);
+  view_.focus = shortcut.compact ? ControlId::Check1 : ControlId::Command1;
+  EXPECT_EQ(controller_.Shortcut(shortcut.key), shortcut.handled);
+  EXPECT_EQ(view_.Caption(ControlId::Command1), shortcut.command1After);
+  EXPECT_EQ(view_.focus, shortcut.focusAfter);
+  EXPECT_EQ(dialogs_.asked, shortcut.reportsAsked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ShortcutTest,
+    ::testing::Values(
+        ShortcutCase{"S_stops", 'S', false, false, true, "Resume", ControlId::Command1, 0},
+        ShortcutCase{"s_resumes", 's', true, false, true, "Stop", ControlId::Command1, 0},
+        ShortcutCase{"S_in_compact_mode", 'S', false, true, true, "Resume", ControlId::Check1, 0},
+        ShortcutCase{"R_asks_for_the_report", 'R', true, false, true, "Resume", ControlId::Command1,
+                     1},
+        ShortcutCase{"R_while_running", 'R', false, false, false, "Stop", ControlId::Command1, 0},
+        ShortcutCase{"R_in_compact_mode", 'r', true, true, true, "Resume", ControlId::Check1, 1},
+        ShortcutCase{"B_focuses_Text1", 'B', false, false, true, "Stop", ControlId::Text1, 0},
+        ShortcutCase{"B_in_compact_mode", 'b', false, true, false, "Stop", ControlId::Check1, 0},
+        ShortcutCase{"other_key", 'X', false, false, false, "Stop", ControlId::Command1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form1ControllerTest, AltCTogglesTheBoxAsAClickWould) {
+  EXPECT_TRUE(controller_.Shortcut('C'));
+  EXPECT_EQ(view_.check1, CheckValue::Checked);
+  EXPECT_EQ(view_.outerSizes.back().width, 1770);
+  EXPECT_EQ(view_.onTop, true);
+  EXPECT_TRUE(controller_.Shortcut('c'));
+  EXPECT_EQ(view_.check1, CheckValue::Unchecked);
+  EXPECT_EQ(view_.outerSizes.back().width, 3135);
+  EXPECT_EQ(view_.onTop, false);
+}
+
+TEST_F(Form1ControllerTest, LatestPrimeIsToldAFewTimesASecondWhileRunning) {
+  view_.text1 = "1";
+  StartAndTick(0);
+  view_.told.clear();
+  // A second and a half of ticks, one every millisecond.
+  for (int tick = 0; tick < 1500; ++tick) {
+    clock_.moment = tick / 1000.0;
+    controller_.Timer1_Timer();
+  }
+  const auto labelTold = std::count_if(view_.told.begin(), view_.told.end(), [](const auto& told) {
+    return told.rfind("Label1: ", 0) == 0;
+  });
+  EXPECT_EQ(labelTold, 6);
+  EXPECT_NE(view_.Description(ControlId::Label1), view_.Caption(ControlId::Label1));
+  // Stop passes the newest prime on at once, inside the interval.
+  controller_.Command1_Click();
+  EXPECT_EQ(view_.Description(ControlId::Label1), view_.Caption(ControlId::Label1));
+}
+
+TEST_F(Form1ControllerTest, StopAndResumeAreToldOnTheFocusedControl) {
+  view_.text1 = "5";
+  view_.focus = ControlId::Text1;
+  StartAndTick(1);
+  EXPECT_EQ(view_.Description(ControlId::Text1), "Running");
+  controller_.Command1_Click();
+  EXPECT_EQ(view_.Description(ControlId::Text1), "Stopped. Latest prime: 13");
+  // The focus moves on; the next announcement gives Text1 its own description back.
+  view_.focus = ControlId::Command1;
+  controller_.Command1_Click();
+  EXPECT_EQ(view_.Description(ControlId::Command1), "Running");
+  EXPECT_EQ(view_.Description(ControlId::Text1), Form1Access(ControlId::Text1).description);
+}
+
+TEST_F(FullTableTest, TheEndOfTheSearchIsToldWhereTheFocusWent) {
+  view_.focus = ControlId::Command1;
+  StartAndTick(1);
+  EXPECT_EQ(view_.focus, ControlId::Command2);
+  EXPECT_EQ(view_.Description(ControlId::Command2),
+            "Search finished: the table is full. Latest prime: 31");
+  EXPECT_EQ(view_.Description(ControlId::Command1), "");
+  EXPECT_EQ(view_.Description(ControlId::Label1), "31");
+}
 
 TEST(Form1ControllerEdges, MissingEdgeIsRefusedByName) {
   testing::FakeClock clock;

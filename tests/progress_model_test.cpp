@@ -101,6 +101,9 @@ class FakeProgressView final : public ProgressView {
     calls.push_back("CaptionSize");
     return TwipsExtent{100.0 * static_cast<double>(caption.size()), 200.0};
   }
+  void SetValue(std::int16_t Percent) override {
+    calls.push_back("SetValue " + std::to_string(Percent));
+  }
   void Repaint() override { calls.push_back("Repaint"); }
 
   std::string caption{kDisplayDesignCaption};
@@ -123,8 +126,8 @@ TEST_F(ProgressStepsTest, ProgressShowsTheBarAndCentresTheNewCaption) {
   const TwipsPoint place = DisplayPlace(300.0, 200.0);
   EXPECT_DOUBLE_EQ(state.displayPlace.left, place.left);
   EXPECT_DOUBLE_EQ(state.displayPlace.top, place.top);
-  EXPECT_EQ(view.calls,
-            (std::vector<std::string>{"Show", "SetCaption 50%", "CaptionSize", "Repaint"}));
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"Show", "SetCaption 50%", "CaptionSize",
+                                                  "SetValue 50", "Repaint"}));
 }
 
 TEST_F(ProgressStepsTest, ProgressAboveOneHundredOnlyHides) {

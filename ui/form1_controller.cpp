@@ -37,7 +37,15 @@ void Form1Controller::Form_Load() {
   view_.Show();
 }
 
-void Form1Controller::Command1_Click() { zorvane::Command1_Click(*state_, *this, clock_); }
+void Form1Controller::Command1_Click() {
+  const RunState before = state_->RunState;
+  zorvane::Command1_Click(*state_, *this, clock_);
+  if (state_->RunState == RunState::Stopped) {
+    Announce(RunEvent::Stopped);
+  } else {
+    Announce(before == RunState::Idle ? RunEvent::Started : RunEvent::Resumed);
+  }
+}
 
 void Form1Controller::Command2_Click() {
   zorvane::Command2_Click(*state_, dialogs_, progress_, editor_, workingFolder_);
@@ -46,10 +54,13 @@ void Form1Controller::Command2_Click() {
 void Form1Controller::Timer1_Timer() {
   if (!timerEnabled_) return;
   zorvane::Timer1_Timer(*state_, *this, clock_, view_.Text1Text());
+  // Only the tick that fills the table stops the run.
+  if (state_->RunState == RunState::Stopped) Announce(RunEvent::TableFull);
 }
 
 void Form1Controller::Check1_Click(CheckValue value) {
   check1_ = value;
+  if (value != CheckValue::Grayed) SetCutOff(value == CheckValue::Checked);
   if (const std::optional<TwipsSize> outer = CompactModeOuterSize(value)) {
     view_.SetOuterSize(*outer);
   }
@@ -57,6 +68,31 @@ void Form1Controller::Check1_Click(CheckValue value) {
 }
 
 void Form1Controller::Text1_GotFocus() { view_.SelectAllOfText1(); }
+
+bool Form1Controller::Shortcut(char key) {
+  const std::optional<ControlId> control = ShortcutControl(key);
+  if (control == ControlId::Command1 && enabled_.at(Index(ControlId::Command1))) {
+    Command1_Click();
+    return true;
+  }
+  // Report works from compact mode too, as Enter does for Command1.
+  if (control == ControlId::Command2 && visible_.at(Index(ControlId::Command2))) {
+    Command2_Click();
+    return true;
+  }
+  if (control == ControlId::Check1) {
+    const CheckValue toggled =
+        check1_ == CheckValue::Checked ? CheckValue::Unchecked : CheckValue::Checked;
+    view_.SetCheck1Value(toggled);
+    Check1_Click(toggled);
+    return true;
+  }
+  if (control == ControlId::Text1 && Usable(ControlId::Text1)) {
+    view_.SetFocus(ControlId::Text1);
+    return true;
+  }
+  return false;
+}
 
 std::optional<ControlId> Form1Controller::EnterClicks(std::optional<ControlId> focused) const {
   if (focused == ControlId::Command2 && Usable(ControlId::Command2)) return ControlId::Command2;
@@ -91,7 +127,8 @@ void Form1Controller::DpiChanged() {
 }
 
 bool Form1Controller::Usable(ControlId id) const {
-  return Form1Control(id).kind != ControlKind::Label && visible_.at(Index(id)) &&
+  const bool inView = !cutOff_ || CompactModeKeeps(id);
+  return Form1Control(id).kind != ControlKind::Label && visible_.at(Index(id)) && inView &&
          enabled_.at(Index(id));
 }
 
@@ -113,6 +150,39 @@ void Form1Controller::MoveFocusOff(ControlId id) {
   }
 }
 
+void Form1Controller::SetCutOff(bool cutOff) {
+  if (cutOff == cutOff_) return;
+  if (cutOff) {
+    // The focus goes first, while the control it leaves can still hand it on.
+    const std::optional<ControlId> focused = view_.FocusedControl();
+    if (focused && !CompactModeKeeps(*focused)) view_.SetFocus(ControlId::Check1);
+  }
+  cutOff_ = cutOff;
+  for (const ControlSpec& spec : kForm1Controls) ShowAsModelled(spec.id);
+}
+
+void Form1Controller::ShowAsModelled(ControlId id) {
+  view_.SetVisible(id, visible_.at(Index(id)) && (!cutOff_ || CompactModeKeeps(id)));
+}
+
+std::string Form1Controller::LatestPrime() const {
+  return state_->PrimeCount > 0 ? LatestPrimeText(*state_) : std::string();
+}
+
+void Form1Controller::Announce(RunEvent event) {
+  if (const std::string prime = LatestPrime(); !prime.empty()) {
+    view_.SetDescription(ControlId::Label1, prime);
+    latestPrimeToldAt_ = clock_.Moment();
+  }
+  std::optional<ControlId> target = view_.FocusedControl();
+  if (!target) target = lastFocus_;
+  if (announcedOn_ && announcedOn_ != target) {
+    view_.SetDescription(*announcedOn_, Form1Access(*announcedOn_).description);
+  }
+  announcedOn_ = target;
+  if (target) view_.SetDescription(*target, RunAnnouncement(event, LatestPrime()));
+}
+
 void Form1Controller::SetCommand1Caption(std::string_view caption) {
   view_.SetCaption(ControlId::Command1, caption);
 }
@@ -124,7 +194,7 @@ void Form1Controller::SetCommand2Caption(std::string_view caption) {
 void Form1Controller::SetCommand2Visible(bool visible) {
   if (!visible) MoveFocusOff(ControlId::Command2);
   visible_.at(Index(ControlId::Command2)) = visible;
-  view_.SetVisible(ControlId::Command2, visible);
+  ShowAsModelled(ControlId::Command2);
 }
 
 void Form1Controller::SetTimerEnabled(bool enabled) {
@@ -140,6 +210,10 @@ void Form1Controller::SetCommand1Enabled(bool enabled) {
 
 void Form1Controller::SetLabel1Caption(std::string_view caption) {
   view_.SetCaption(ControlId::Label1, caption);
+  const Seconds now = clock_.Moment();
+  if (latestPrimeToldAt_ && now - *latestPrimeToldAt_ < kLatestPrimeInterval) return;
+  view_.SetDescription(ControlId::Label1, caption);
+  latestPrimeToldAt_ = now;
 }
 
 }  // namespace zorvane

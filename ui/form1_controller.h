@@ -1,18 +1,21 @@
 // The main window's behaviour, written once for both front ends: start-up, the three commands
-// and the tick, compact mode, the Enter key and where the focus goes. It owns the search record
-// and the edges, and changes the window only through a Form1View.
+// and the tick, compact mode, the Enter key and the Alt shortcuts, where the focus goes, and what
+// a screen reader is told. It owns the search record and the edges, and changes the window only
+// through a Form1View.
 #pragma once
 
 #include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "report/report_edges.h"
 #include "run/clock.h"
 #include "run/run_control.h"
 #include "search/search_state.h"
+#include "ui/accessibility_model.h"
 #include "ui/form1_edges.h"
 #include "ui/form1_view.h"
 #include "ui/window_model.h"
@@ -33,8 +36,15 @@ class Form1Controller final : private RunView {
   void Command2_Click();
   // A tick that comes after the timer was turned off (queued behind a Stop) does nothing.
   void Timer1_Timer();
+  // Compact mode cuts off every control but Label1 and Check1: they leave the tab order and the
+  // focus, and come back with the full size.
   void Check1_Click(CheckValue value);
   void Text1_GotFocus();
+
+  // An Alt shortcut: start/stop/resume, report, compact mode (the box toggles as if clicked),
+  // batch size (the focus goes to Text1). False when the key is none of them or its action is
+  // not available now.
+  bool Shortcut(char key);
 
   // Enter that no control took: Report when it has the focus, otherwise Command1 unless it is
   // disabled for good.
@@ -49,6 +59,7 @@ class Form1Controller final : private RunView {
   // its size.
   void DpiChanged();
 
+  // Shown, not cut off by compact mode, enabled, and able to take the focus.
   bool Usable(ControlId id) const;
   SearchState& State() { return *state_; }
   const SearchState& State() const { return *state_; }
@@ -66,6 +77,12 @@ class Form1Controller final : private RunView {
   void MoveFocusOff(ControlId id);
   // The next control after `id` in tab order that can take the focus.
   std::optional<ControlId> NextUsable(ControlId id) const;
+  void SetCutOff(bool cutOff);
+  void ShowAsModelled(ControlId id);
+  // The run's change heard on the focused control, and the latest prime passed on at once.
+  void Announce(RunEvent event);
+  // The latest prime's text for an announcement; empty before the first one is found.
+  std::string LatestPrime() const;
 
   Clock& clock_;
   ReportDialogs& dialogs_;
@@ -77,9 +94,13 @@ class Form1Controller final : private RunView {
 
   std::array<bool, kForm1Controls.size()> visible_{};
   std::array<bool, kForm1Controls.size()> enabled_{};
+  bool cutOff_ = false;
   bool timerEnabled_ = false;
   CheckValue check1_ = CheckValue::Unchecked;
   std::optional<ControlId> lastFocus_;
+  // The control whose description carries the latest announcement.
+  std::optional<ControlId> announcedOn_;
+  std::optional<Seconds> latestPrimeToldAt_;
 };
 
 }  // namespace zorvane

@@ -18,6 +18,10 @@ class Form1View {
   virtual void SetCaption(ControlId id, std::string_view caption) = 0;
   virtual void SetVisible(ControlId id, bool visible) = 0;
   virtual void SetEnabled(ControlId id, bool enabled) = 0;
+  // What assistive technology reads as the control's description; a change is announced.
+  virtual void SetDescription(ControlId id, std::string_view description) = 0;
+  // Check1's value, set without raising its click.
+  virtual void SetCheck1Value(CheckValue value) = 0;
 
   // The control that has the keyboard focus within the window, if any.
   virtual std::optional<ControlId> FocusedControl() const = 0;

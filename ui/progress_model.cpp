@@ -66,6 +66,7 @@ void Progress(ProgressState& state, ProgressView& view, std::int16_t Percent) {
   state.frontWidth = FrontWidth(Percent);
   view.SetCaption(ProgressCaption(Percent));
   state.displayPlace = PlaceFor(view);
+  view.SetValue(ShownPercent(Percent));
   view.Repaint();
 }
 

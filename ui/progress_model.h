@@ -91,6 +91,9 @@ class ProgressView {
   virtual void SetCaption(std::string_view caption) = 0;
   // Display's size for its caption now.
   virtual TwipsExtent CaptionSize() const = 0;
+  // The bar's percentage as assistive technology reads it; each change is sent at once, while
+  // the list is still being written.
+  virtual void SetValue(std::int16_t Percent) = 0;
   // Paints the state there and then: the bar if visible, Display at its place.
   virtual void Repaint() = 0;
 };

@@ -63,6 +63,8 @@ std::optional<TwipsSize> CompactModeOuterSize(CheckValue value) {
   return std::nullopt;
 }
 
+bool CompactModeKeeps(ControlId id) { return id == ControlId::Label1 || id == ControlId::Check1; }
+
 bool CompactModeOnTop(CheckValue value) { return value != CheckValue::Unchecked; }
 
 int Check1Width(int captionWidth, Dpi dpi) {

@@ -85,6 +85,8 @@ inline constexpr TwipsSize kForm1Client{3015, 1470};
 inline constexpr TwipsSize kFullOuterSize{3135, 1860};
 inline constexpr TwipsSize kCompactOuterSize{1770, 810};
 inline constexpr Rgb kLabel1Background{255, 0, 0};
+// Dark on the red in any theme: 5.25:1, enough for small text.
+inline constexpr Rgb kLabel1Text{0, 0, 0};
 inline constexpr int kTimer1IntervalMilliseconds = 1;
 
 // Form1's controls, in the order they are created.
@@ -136,6 +138,9 @@ enum class CheckValue { Unchecked, Checked, Grayed };
 
 // The outer size compact mode gives the window for the box's value, if any.
 std::optional<TwipsSize> CompactModeOuterSize(CheckValue value);
+// Whether a control stays in view in compact mode: the label and the box's left end. The others
+// leave the tab order and what assistive technology sees as shown.
+bool CompactModeKeeps(ControlId id);
 // Whether the window stays above the others for the box's value.
 bool CompactModeOnTop(CheckValue value);
 

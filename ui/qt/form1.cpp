@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <cstddef>
 #include <stdexcept>
@@ -197,6 +198,15 @@ void Form1::SetCaption(ControlId id, std::string_view caption) {
 void Form1::SetVisible(ControlId id, bool visible) { Control(id).setVisible(visible); }
 
 void Form1::SetEnabled(ControlId id, bool enabled) { Control(id).setEnabled(enabled); }
+
+void Form1::SetDescription(ControlId id, std::string_view description) {
+  Control(id).setAccessibleDescription(ToQString(description));
+}
+
+void Form1::SetCheck1Value(CheckValue value) {
+  const QSignalBlocker quiet(Check1);
+  Check1->setCheckState(value == CheckValue::Checked ? Qt::Checked : Qt::Unchecked);
+}
 
 std::optional<ControlId> Form1::FocusedControl() const {
   const QWidget* focus = focusWidget();

@@ -58,6 +58,8 @@ class Form1 final : public QWidget, private Form1View {
   void SetCaption(ControlId id, std::string_view caption) override;
   void SetVisible(ControlId id, bool visible) override;
   void SetEnabled(ControlId id, bool enabled) override;
+  void SetDescription(ControlId id, std::string_view description) override;
+  void SetCheck1Value(CheckValue value) override;
   std::optional<ControlId> FocusedControl() const override;
   void SetFocus(ControlId id) override;
   std::string Text1Text() const override;

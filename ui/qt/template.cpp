@@ -166,6 +166,8 @@ TwipsExtent Template::CaptionSize() const {
                      PixelsToTwips(display_->height(), dpi_.y)};
 }
 
+void Template::SetValue(std::int16_t /*Percent*/) {}
+
 // Display is a child widget, so its place is drawn by moving it.
 void Template::Repaint() {
   MoveDisplay();

@@ -47,6 +47,7 @@ class Template final : public QWidget, public ProgressSink, private ProgressView
   void Hide() override;
   void SetCaption(std::string_view caption) override;
   TwipsExtent CaptionSize() const override;
+  void SetValue(std::int16_t Percent) override;
   void Repaint() override;
 
   QColor PainterColour(PaintColour colour) const;

@@ -269,6 +269,14 @@ void Form1::SetEnabled(ControlId id, bool enabled) {
   EnableWindow(Control(id), enabled ? TRUE : FALSE);
 }
 
+void Form1::SetDescription(ControlId /*id*/, std::string_view /*description*/) {}
+
+void Form1::SetCheck1Value(CheckValue value) {
+  // BM_SETCHECK changes the box without the click notification.
+  const WPARAM check = value == CheckValue::Checked ? BST_CHECKED : BST_UNCHECKED;
+  SendMessageW(Control(ControlId::Check1), BM_SETCHECK, check, 0);
+}
+
 std::optional<ControlId> Form1::FocusedControl() const {
   const HWND focus = GetFocus();
   for (const ControlSpec& spec : kForm1Controls) {

@@ -88,6 +88,8 @@ TwipsExtent Template::CaptionSize() const {
   return TwipsExtent{PixelsToTwips(pixels.cx, dpi_.x), PixelsToTwips(pixels.cy, dpi_.y)};
 }
 
+void Template::SetValue(std::int16_t /*Percent*/) {}
+
 void Template::Repaint() {
   InvalidateRect(window_, nullptr, FALSE);
   UpdateWindow(window_);

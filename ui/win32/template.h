@@ -46,6 +46,7 @@ class Template final : public ProgressSink, private ProgressView {
   void SetCaption(std::string_view caption) override;
   TwipsExtent CaptionSize() const override;
   // Paints the window there and then (UpdateWindow).
+  void SetValue(std::int16_t Percent) override;
   void Repaint() override;
 
   HINSTANCE instance_;
