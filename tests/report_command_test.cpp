@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +15,7 @@
 
 #include "report/report_file.h"
 #include "search/search_batch.h"
+#include "tests/fake_dialogs.h"
 #include "tests/fake_editor.h"
 #include "tests/fake_progress.h"
 #include "tests/temp_folder.h"
@@ -25,39 +25,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Question {
-  std::string prompt;
-  std::string title;
-  bool operator==(const Question&) const = default;
-};
-
-// Answers the questions in the order given; a question nobody scripted is a test failure.
-struct ScriptedDialogs final : ReportDialogs {
-  std::deque<Answer> answers;
-  std::vector<Question> asked;
-  std::vector<std::string> errors;
-
-  Answer Ask(std::string_view prompt, std::string_view title) override {
-    asked.push_back({std::string(prompt), std::string(title)});
-    if (answers.empty()) {
-      ADD_FAILURE() << "unexpected question: " << prompt;
-      return Answer::No;
-    }
-    const Answer answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  void ShowError(std::string_view message, std::string_view title) override {
-    EXPECT_EQ(title, kAppTitle);
-    errors.emplace_back(message);
-  }
-};
-
+using testing::Box;
 using testing::FakeEditor;
 using testing::RecordingProgress;
+using testing::ScriptedDialogs;
 
-const Question kSave{std::string(kSaveQuestion), std::string(kAppTitle)};
-const Question kView{std::string(kViewQuestion), std::string(kViewTitle)};
+const Box kSave{std::string(kSaveQuestion), std::string(kAppTitle)};
+const Box kView{std::string(kViewQuestion), std::string(kViewTitle)};
 
 std::vector<int> OneToHundredThenHide() {
   std::vector<int> calls(100);
@@ -85,6 +59,12 @@ class ReportCommandTest : public ::testing::Test {
   }
   ~ReportCommandTest() override { fs::remove_all(folder); }
 
+  // Every box the command showed was scripted, and every error carries the program's title.
+  void TearDown() override {
+    EXPECT_FALSE(dialogs.unscripted) << "a question was asked that should not have been";
+    for (const Box& error : dialogs.errors) EXPECT_EQ(error.title, kAppTitle) << error.text;
+  }
+
   void Click(std::int32_t primes, std::initializer_list<Answer> answers) {
     SearchBatch(state, primes - state.PrimeCount);
     dialogs.answers.assign(answers);
@@ -110,7 +90,7 @@ class ReportCommandTest : public ::testing::Test {
 TEST_F(ReportCommandTest, NoWritesNothingShowsNoProgressAndAsksNothingMore) {
   state.ProgressStep = 37;
   Click(500, {Answer::No});
-  EXPECT_EQ(dialogs.asked, std::vector<Question>{kSave});
+  EXPECT_EQ(dialogs.asked, std::vector<Box>{kSave});
   EXPECT_TRUE(FolderEntries().empty());
   EXPECT_TRUE(progress.calls.empty());
   EXPECT_TRUE(editor.opened.empty());
@@ -128,7 +108,7 @@ class ReportProgressTest : public ReportCommandTest,
 
 TEST_P(ReportProgressTest, YesWritesTheFileAndShowsProgressOnlyAbove120Primes) {
   Click(GetParam().primes, {Answer::Yes, Answer::No});
-  EXPECT_EQ(dialogs.asked, (std::vector<Question>{kSave, kView}));
+  EXPECT_EQ(dialogs.asked, (std::vector<Box>{kSave, kView}));
   EXPECT_TRUE(dialogs.errors.empty());
   EXPECT_EQ(FolderEntries(), std::vector<fs::path>{Report()});
   // The list ends with the entry for the last stored prime.
@@ -186,8 +166,8 @@ TEST_F(ReportCommandTest, FailedLaunchSaysSoAndNamesTheFullPath) {
   editor.result = {false, "xdg-open could not be started"};
   Click(10, {Answer::Yes, Answer::Yes});
   ASSERT_EQ(dialogs.errors.size(), 1U);
-  EXPECT_NE(dialogs.errors[0].find(ReportPath(folder).string()), std::string::npos);
-  EXPECT_NE(dialogs.errors[0].find("xdg-open could not be started"), std::string::npos);
+  EXPECT_NE(dialogs.errors[0].text.find(ReportPath(folder).string()), std::string::npos);
+  EXPECT_NE(dialogs.errors[0].text.find("xdg-open could not be started"), std::string::npos);
 }
 
 // An opener that started but then failed (no program for text files) is reported when it ends,
@@ -197,9 +177,9 @@ TEST_F(ReportCommandTest, OpenerFailingLaterSaysSoAndNamesTheFullPath) {
   EXPECT_TRUE(dialogs.errors.empty());
   editor.FailLater("xdg-open: no method available for opening it (exit status 3)");
   ASSERT_EQ(dialogs.errors.size(), 1U);
-  EXPECT_EQ(dialogs.errors[0], "Could not open " + ReportPath(folder).string() +
-                                   " in a text editor: xdg-open: no method available for "
-                                   "opening it (exit status 3)");
+  EXPECT_EQ(dialogs.errors[0].text, "Could not open " + ReportPath(folder).string() +
+                                        " in a text editor: xdg-open: no method available for "
+                                        "opening it (exit status 3)");
 }
 
 // How a write is made to fail: the report's name is taken by a folder, or the folder is missing.
@@ -216,9 +196,9 @@ TEST_P(ReportFailureTest, FailedWriteHidesProgressShowsTheReasonAndAsksNoMore) {
   dialogs.answers = {Answer::Yes};
   Command2_Click(state, dialogs, progress, editor, target);
 
-  EXPECT_EQ(dialogs.asked, std::vector<Question>{kSave});
+  EXPECT_EQ(dialogs.asked, std::vector<Box>{kSave});
   ASSERT_EQ(dialogs.errors.size(), 1U);
-  EXPECT_NE(dialogs.errors[0].find("Primes.txt"), std::string::npos) << dialogs.errors[0];
+  EXPECT_NE(dialogs.errors[0].text.find("Primes.txt"), std::string::npos) << dialogs.errors[0].text;
   ASSERT_FALSE(progress.calls.empty());
   EXPECT_EQ(progress.calls.back(), 101);
   EXPECT_TRUE(editor.opened.empty());

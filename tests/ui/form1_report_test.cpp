@@ -3,6 +3,7 @@
 // The core's headers come before Qt's, which defines `slots` as a macro.
 #include "report/report_edges.h"
 #include "tests/fake_clock.h"
+#include "tests/fake_dialogs.h"
 #include "tests/fake_editor.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/qt_text.h"
@@ -16,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,33 +26,7 @@ namespace zorvane {
 
 namespace {
 
-struct Question {
-  QString prompt;
-  QString title;
-};
-
-// Answers the questions in the order given; a question nobody scripted answers No and is noted.
-class ScriptedDialogs final : public ReportDialogs {
- public:
-  std::deque<Answer> answers;
-  std::vector<Question> asked;
-  QStringList errors;
-  bool unscripted = false;
-
-  Answer Ask(std::string_view prompt, std::string_view title) override {
-    asked.push_back({ToQString(prompt), ToQString(title)});
-    if (answers.empty()) {
-      unscripted = true;
-      return Answer::No;
-    }
-    const Answer answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  void ShowError(std::string_view message, std::string_view /*title*/) override {
-    errors << ToQString(message);
-  }
-};
+using testing::ScriptedDialogs;
 
 // Notes every show of a progress window anywhere in the program, however briefly it was up.
 class ShowRecorder final : public QObject {
@@ -182,8 +156,8 @@ void Form1ReportTest::AnsweringNoWritesNothingAndAsksNothingMore() {
   StoppedRunOf(200);
   Report({Answer::No});
   QCOMPARE(dialogs_.asked.size(), std::size_t{1});
-  QCOMPARE(dialogs_.asked[0].prompt, ToQString(kSaveQuestion));
-  QCOMPARE(dialogs_.asked[0].title, ToQString(kAppTitle));
+  QCOMPARE(ToQString(dialogs_.asked[0].text), ToQString(kSaveQuestion));
+  QCOMPARE(ToQString(dialogs_.asked[0].title), ToQString(kAppTitle));
   QVERIFY(!QFile::exists(ReportFile()));
   QCOMPARE(shows_.shows, 0);
   QVERIFY(editor_.opened.empty());
@@ -206,8 +180,8 @@ void Form1ReportTest::SmallRunsWriteTheFileWithoutTheProgressWindow() {
   QCOMPARE(shows_.shows, 0);
   const Template* window = ProgressWindow();
   QVERIFY(window->isHidden());
-  QCOMPARE(dialogs_.asked.back().prompt, ToQString(kViewQuestion));
-  QCOMPARE(dialogs_.asked.back().title, ToQString(kViewTitle));
+  QCOMPARE(ToQString(dialogs_.asked.back().text), ToQString(kViewQuestion));
+  QCOMPARE(ToQString(dialogs_.asked.back().title), ToQString(kViewTitle));
   QVERIFY(editor_.opened.empty());
 }
 
@@ -246,8 +220,9 @@ void Form1ReportTest::UnwritableReportShowsTheWritersMessageAndKeepsTheRun() {
   QVERIFY(QDir(folder_->path()).mkdir("Primes.txt"));
   Report({Answer::Yes});
   QCOMPARE(dialogs_.asked.size(), std::size_t{1});
-  QCOMPARE(dialogs_.errors.size(), 1);
-  QVERIFY2(dialogs_.errors[0].contains("Primes.txt"), qPrintable(dialogs_.errors[0]));
+  QCOMPARE(dialogs_.errors.size(), std::size_t{1});
+  const QString error = ToQString(dialogs_.errors[0].text);
+  QVERIFY2(error.contains("Primes.txt"), qPrintable(error));
   QVERIFY(QFileInfo(ReportFile()).isDir());
   const Template* window = ProgressWindow();
   QVERIFY(window->isHidden());
@@ -290,13 +265,13 @@ void Form1ReportTest::ViewingOpensTheAbsolutePathAndReportsAFailedLaunch() {
   QCOMPARE(QFileInfo(QString::fromStdString(editor_.opened[0].string())).canonicalFilePath(),
            absolute);
   if (launches) {
-    QVERIFY(dialogs_.errors.isEmpty());
+    QVERIFY(dialogs_.errors.empty());
     return;
   }
-  QCOMPARE(dialogs_.errors.size(), 1);
-  QVERIFY2(dialogs_.errors[0].contains("no opener here"), qPrintable(dialogs_.errors[0]));
-  QVERIFY2(dialogs_.errors[0].contains(QString::fromStdString(editor_.opened[0].string())),
-           qPrintable(dialogs_.errors[0]));
+  QCOMPARE(dialogs_.errors.size(), std::size_t{1});
+  const QString error = ToQString(dialogs_.errors[0].text);
+  QVERIFY2(error.contains("no opener here"), qPrintable(error));
+  QVERIFY2(error.contains(QString::fromStdString(editor_.opened[0].string())), qPrintable(error));
 }
 
 }  // namespace zorvane

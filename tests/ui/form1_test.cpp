@@ -3,6 +3,7 @@
 #include "ui/qt/form1.h"
 #include "search/search_state.h"
 #include "tests/fake_clock.h"
+#include "tests/fake_dialogs.h"
 #include "tests/fake_editor.h"
 #include "ui/qt/twips.h"
 
@@ -19,16 +20,7 @@
 
 namespace zorvane {
 
-// Declines the report, so that Enter on Report never leaves a real box waiting for a user.
-class DecliningDialogs final : public ReportDialogs {
- public:
-  int asked = 0;
-  Answer Ask(std::string_view /*prompt*/, std::string_view /*title*/) override {
-    ++asked;
-    return Answer::No;
-  }
-  void ShowError(std::string_view /*message*/, std::string_view /*title*/) override {}
-};
+using testing::DecliningDialogs;
 
 class Form1Test : public QObject {
   Q_OBJECT
