@@ -5,41 +5,25 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
 
+#include "tests/comma_locale_posix.h"
 #include "tests/report_file_fixture.h"
 
 namespace zorvane {
 namespace {
 
-// Compiles a locale whose only category of note is LC_NUMERIC with a "," separator, into
-// `folder`/comma, with localedef and the charmaps of the locales package.
-bool CompileCommaLocale(const fs::path& folder) {
-  std::ofstream(folder / "comma.src") << "LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \"\"\n"
-                                         "grouping -1\nEND LC_NUMERIC\n";
-  const std::string command = "localedef -c -i '" + (folder / "comma.src").string() +
-                              "' -f ANSI_X3.4-1968 '" + (folder / "comma").string() +
-                              "' >/dev/null 2>&1";
-  // localedef exits 1 over the categories left out, so the compiled file is what counts.
-  const int status = std::system(command.c_str());
-  return status != -1 && fs::exists(folder / "comma" / "LC_NUMERIC");
-}
-
 TEST_F(ReportFileTest, SeparatorComesFromTheCLocaleAtTheMomentOfWriting) {
-  const fs::path locales = folder / "locales";
-  fs::create_directory(locales);
-  ASSERT_TRUE(CompileCommaLocale(locales)) << "localedef or the locales package is missing";
+  const testing::CommaLocale comma(folder / "locales");
+  ASSERT_TRUE(comma.Compiled()) << "localedef or the locales package is missing";
   Fill(90, 45.5);
-  ::setenv("LOCPATH", locales.c_str(), 1);
-  ASSERT_NE(std::setlocale(LC_NUMERIC, "comma"), nullptr);
+  ASSERT_TRUE(comma.Use(true));
   const Outcome inComma = WriteReport(state, silent, folder);
   const std::string commaLine = FirstLine();
-  std::setlocale(LC_NUMERIC, "C");
-  ::unsetenv("LOCPATH");
+  ASSERT_TRUE(comma.Use(false));
   ASSERT_TRUE(inComma.Ok);
   EXPECT_NE(commaLine.find(" in 45,5 seconds. (2 prime"), std::string::npos) << commaLine;
   ASSERT_TRUE(WriteReport(state, silent, folder).Ok);

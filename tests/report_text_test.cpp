@@ -2,13 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <clocale>
 #include <cmath>
 #include <limits>
 #include <ostream>
 #include <string>
 
-#include "report/decimal_separator.h"
 #include "report/decimal_text.h"
 #include "report/report_text.h"
 
@@ -47,11 +45,6 @@ TEST(IntegerTextTest, WritesPlainDigitsWithSignForNegatives) {
   EXPECT_EQ(IntegerText(-7), "-7");
   EXPECT_EQ(IntegerText(179424691), "179424691");
   EXPECT_EQ(IntegerText(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
-}
-
-TEST(LocaleDecimalSeparatorTest, FollowsTheCLocaleInForce) {
-  std::setlocale(LC_NUMERIC, "C");
-  EXPECT_EQ(LocaleDecimalSeparator(), ".");
 }
 
 struct RateCase {
