@@ -1,6 +1,10 @@
 // Program start: locale, the command line's --help and --version, every edge of the main window,
 // the main window, the loop.
-// The core's headers come before Qt's, which defines `slots` as a macro.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <clocale>
+
 #include "report/report_command.h"
 #include "run/system_clock.h"
 #include "ui/qt/editor_launcher.h"
@@ -8,11 +12,6 @@
 #include "ui/qt/message_box_dialogs.h"
 #include "ui/qt/platform_choice.h"
 #include "ui/qt/template.h"
-
-#include <QApplication>
-#include <QCommandLineParser>
-#include <QCoreApplication>
-#include <clocale>
 
 namespace {
 

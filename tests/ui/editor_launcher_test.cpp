@@ -15,7 +15,7 @@ namespace zorvane {
 class EditorLauncherTest : public QObject {
   Q_OBJECT
 
- private slots:
+ private Q_SLOTS:
   void PassesTheAbsolutePathAsOneArgumentWithoutAShell();
   void ReportsAProgramThatCannotStart();
   void ReportsAnOpenerThatFailsAfterStarting_data();

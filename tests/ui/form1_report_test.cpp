@@ -1,14 +1,5 @@
 // Qt Test tests of the Report button through the main window, on the offscreen platform, with
 // scripted message boxes and a fake editor, writing into a fresh working directory per test.
-// The core's headers come before Qt's, which defines `slots` as a macro.
-#include "report/report_edges.h"
-#include "tests/fake_clock.h"
-#include "tests/fake_dialogs.h"
-#include "tests/fake_editor.h"
-#include "ui/qt/form1.h"
-#include "ui/qt/qt_text.h"
-#include "ui/qt/template.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +12,14 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "report/report_edges.h"
+#include "tests/fake_clock.h"
+#include "tests/fake_dialogs.h"
+#include "tests/fake_editor.h"
+#include "ui/qt/form1.h"
+#include "ui/qt/qt_text.h"
+#include "ui/qt/template.h"
 
 namespace zorvane {
 
@@ -45,7 +44,7 @@ class ShowRecorder final : public QObject {
 class Form1ReportTest : public QObject {
   Q_OBJECT
 
- private slots:
+ private Q_SLOTS:
   void init();
   void cleanup();
 

@@ -1,12 +1,4 @@
 // Qt Test tests of the main window on the offscreen platform, with a fake clock and small tables.
-// The core's headers come before Qt's, which defines `slots` as a macro.
-#include "ui/qt/form1.h"
-#include "search/search_state.h"
-#include "tests/fake_clock.h"
-#include "tests/fake_dialogs.h"
-#include "tests/fake_editor.h"
-#include "ui/qt/twips.h"
-
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +10,13 @@
 #include <memory>
 #include <stdexcept>
 
+#include "search/search_state.h"
+#include "tests/fake_clock.h"
+#include "tests/fake_dialogs.h"
+#include "tests/fake_editor.h"
+#include "ui/qt/form1.h"
+#include "ui/qt/twips.h"
+
 namespace zorvane {
 
 using testing::DecliningDialogs;
@@ -25,7 +24,7 @@ using testing::DecliningDialogs;
 class Form1Test : public QObject {
   Q_OBJECT
 
- private slots:
+ private Q_SLOTS:
   void init();
   void cleanup();
 

@@ -9,7 +9,7 @@ namespace zorvane {
 class PlatformChoiceTest : public QObject {
   Q_OBJECT
 
- private slots:
+ private Q_SLOTS:
   void ChoosesX11OnlyUnderWaylandWithXWaylandAndNoUserChoice_data();
   void ChoosesX11OnlyUnderWaylandWithXWaylandAndNoUserChoice();
   void PreferX11UnderWaylandSetsThePlatformFromTheEnvironment_data();

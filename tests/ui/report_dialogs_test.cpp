@@ -26,7 +26,7 @@ struct SeenBox {
 class ReportDialogsTest : public QObject {
   Q_OBJECT
 
- private slots:
+ private Q_SLOTS:
   void init();
   void cleanup();
 

@@ -31,7 +31,7 @@ TwipsPerPixel ScreenFactors(const QWidget& widget) {
 class TemplateTest : public QObject {
   Q_OBJECT
 
- private slots:
+ private Q_SLOTS:
   void init();
   void cleanup();
 

@@ -11,7 +11,7 @@ SelectAllLineEdit::SelectAllLineEdit(QWidget* parent) : QLineEdit(parent) {}
 void SelectAllLineEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   focusedByClick_ = event->reason() == Qt::MouseFocusReason;
-  emit gotFocus();
+  Q_EMIT gotFocus();
 }
 
 void SelectAllLineEdit::mousePressEvent(QMouseEvent* event) {
@@ -19,7 +19,7 @@ void SelectAllLineEdit::mousePressEvent(QMouseEvent* event) {
   QLineEdit::mousePressEvent(event);
   if (!focusedByClick_) return;
   focusedByClick_ = false;
-  emit gotFocus();
+  Q_EMIT gotFocus();
 }
 
 }  // namespace zorvane

@@ -11,7 +11,7 @@ class SelectAllLineEdit final : public QLineEdit {
  public:
   explicit SelectAllLineEdit(QWidget* parent = nullptr);
 
- signals:
+ Q_SIGNALS:
   // Raised on focus-in and, when a click brought the focus, again once that click has placed
   // the cursor, so a selection made by the handler is the one the user sees.
   void gotFocus();

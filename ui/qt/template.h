@@ -2,10 +2,6 @@
 // single line of text in its place.
 #pragma once
 
-// The core's headers come before Qt's, which defines `slots` as a macro.
-#include "report/progress_sink.h"
-#include "ui/progress_model.h"
-
 #include <QColor>
 #include <QPointer>
 #include <QRectF>
@@ -13,6 +9,9 @@
 #include <QWidget>
 #include <cstdint>
 #include <string_view>
+
+#include "report/progress_sink.h"
+#include "ui/progress_model.h"
 
 class QLabel;
 
