@@ -23,6 +23,9 @@ ZORVANE_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine icou
 # (dpkg-dev and file let CPack scan the program for its run-time libraries).
 ZORVANE_GATE_PACKAGES=(clang clang-format clang-tidy libclang-rt-14-dev appstream
   desktop-file-utils dpkg-dev file)
+# The reproducibility check clones the commit it builds, and release files take their time
+# stamp from it.
+ZORVANE_GATE_PACKAGES+=(git)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
