@@ -4,9 +4,11 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <clocale>
+#include <memory>
 
 #include "report/report_command.h"
 #include "run/system_clock.h"
+#include "ui/held_progress.h"
 #include "ui/qt/editor_launcher.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/message_box_dialogs.h"
@@ -42,10 +44,14 @@ int main(int argc, char* argv[]) {
   zorvane::MessageBoxDialogs dialogs;
   // The one progress window: made hidden, it shows itself on the first progress it is given.
   zorvane::Template progressWindow;
+  // An end-to-end test may ask for a hold once the window is drawn (ZORVANE_TEST_HOLD...).
+  const std::unique_ptr<zorvane::ProgressSink> heldWindow =
+      zorvane::HoldFromEnvironment(progressWindow);
+  zorvane::ProgressSink* progress = heldWindow ? heldWindow.get() : &progressWindow;
   zorvane::XdgEditorLauncher editor;
   zorvane::Form1 form(zorvane::Form1Edges{.clock = &clock,
                                           .dialogs = &dialogs,
-                                          .progress = &progressWindow,
+                                          .progress = progress,
                                           .editor = &editor,
                                           .workingFolder = zorvane::WorkingFolder()});
   // The boxes are modal over the main window, and the progress window stays above it.

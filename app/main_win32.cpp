@@ -4,8 +4,11 @@
 
 #include <commctrl.h>
 
+#include <memory>
+
 #include "report/report_command.h"
 #include "run/system_clock.h"
+#include "ui/held_progress.h"
 #include "ui/win32/form1.h"
 #include "ui/win32/message_box_dialogs.h"
 #include "ui/win32/message_loop.h"
@@ -22,10 +25,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
   zorvane::MessageBoxDialogs dialogs;
   // The one progress window: made hidden, it shows itself on the first progress it is given.
   zorvane::Template progressWindow(instance);
+  // An end-to-end test may ask for a hold once the window is drawn (ZORVANE_TEST_HOLD...).
+  const std::unique_ptr<zorvane::ProgressSink> heldWindow =
+      zorvane::HoldFromEnvironment(progressWindow);
+  zorvane::ProgressSink* progress = heldWindow ? heldWindow.get() : &progressWindow;
   zorvane::NotepadLauncher editor;
   zorvane::Form1 form(instance, zorvane::Form1Edges{.clock = &clock,
                                                     .dialogs = &dialogs,
-                                                    .progress = &progressWindow,
+                                                    .progress = progress,
                                                     .editor = &editor,
                                                     .workingFolder = zorvane::WorkingFolder()});
   // The boxes are modal over the main window, and the progress window stays above it.
