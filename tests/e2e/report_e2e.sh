@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end run of the Report button in the real zorvane under Xvfb and openbox: a search of a
-# few million primes, both questions answered from the keyboard, the progress window caught on
+# few million primes, both questions answered from the keyboard, the progress window held on
 # screen, the editor launch recorded, and Primes.txt checked against an independent sieve.
 set -euo pipefail
 
@@ -15,6 +15,23 @@ source "$(dirname "$(realpath "$0")")/report_session.sh"
 readonly BATCH=2000 TICKS=4 TABLE_PRIMES=10000001
 # The main window's controls at 96 dpi, client coordinates: centres of Text1 and Command2.
 readonly TEXT1_AT="100 81" COMMAND2_AT="100 48"
+
+# The hold's channel: a FIFO the program writes "held" into and then reads a line from.
+readonly HOLD_FIFO="$work/hold"
+mkfifo "$HOLD_FIFO"
+export ZORVANE_TEST_HOLD="$HOLD_FIFO"
+
+# Opening a FIFO waits for the other end, so each side is bounded in case the program is gone.
+wait_until_held() {
+  local said
+  said="$(timeout 60 head -n 1 "$HOLD_FIFO")" ||
+    fail "timed out: the program to hold at $HOLD_PERCENT% of the report"
+  [ "$said" = held ] || fail "the program said \"$said\" instead of held"
+}
+release_hold() {
+  echo go | timeout 60 tee "$HOLD_FIFO" >/dev/null ||
+    fail "timed out: the held program to take its release"
+}
 
 # xdg-open, first on PATH, records its arguments instead of opening anything.
 install_fake_opener() {

@@ -1,7 +1,13 @@
 # Sourced by the end-to-end tests of the Report button, after x_session.sh: the label's ticks,
-# the message boxes answered from the keyboard and the progress window caught on screen.
+# the message boxes answered from the keyboard and the progress window held on screen.
 # shellcheck shell=bash
 # shellcheck disable=SC2154 # $work, $wid and the helpers come from x_session.sh
+
+# The program holds still right after its progress window has drawn HOLD_PERCENT percent or
+# more, says so through the channel named in ZORVANE_TEST_HOLD, and goes on once released. The
+# sourcing script makes the channel and defines its two ends: wait_until_held and release_hold.
+readonly HOLD_PERCENT=50
+export ZORVANE_TEST_HOLD_PERCENT="$HOLD_PERCENT"
 
 # The progress window's client area, 5055 x 615 twips.
 readonly PROGRESS_SIZE="337 41"
@@ -43,10 +49,12 @@ client_size() {
   xwininfo -id "$1" | sed -n 's/.*Width: *//p; s/.*Height: *//p' | paste -sd' '
 }
 
-# The program's visible window of the progress window's size, into $work/progress.
+# The program's visible window of the progress window's size, into $work/progress. The program
+# is known by the process behind its main window: under Wine that is not the process started.
 find_progress_window() {
-  local candidate
-  for candidate in $(xdotool search --onlyvisible --pid "$(cat "$work/pid")" 2>/dev/null); do
+  local candidate pid
+  pid="$(xdotool getwindowpid "$wid" 2>/dev/null)" || return 1
+  for candidate in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
     if [ "$(client_size "$candidate")" = "$PROGRESS_SIZE" ]; then
       echo "$candidate" >"$work/progress"
       return 0
@@ -54,8 +62,6 @@ find_progress_window() {
   done
   return 1
 }
-
-program_pid() { cat "$work/pid"; }
 
 # Checks Primes.txt line by line against a sieve of its own.
 check_report_file() {
@@ -80,18 +86,15 @@ has_no_taskbar_button() {
     xwininfo -all -id "$1" | grep -q 'Override Redirect State: yes'
 }
 
-# The list is written in well under a second, so from the answer on the program runs in slices
-# of 5 ms and is held still (SIGSTOP) in between, until its progress window is up with the bar
-# drawn; then the window is looked at at leisure.
+# Waits for the hold, then looks at the progress window at leisure: it stays up as drawn until
+# released.
 capture_progress_window() {
-  local id deadline=$((SECONDS + 60))
-  until kill -STOP "$(program_pid)" && find_progress_window && shows_red_bar; do
-    kill -CONT "$(program_pid)"
-    [ "$SECONDS" -lt "$deadline" ] || fail "timed out: the progress window to show its bar"
-    sleep 0.005
-  done
+  local id
+  wait_until_held
+  wait_for "the held progress window" find_progress_window
+  wait_for "the held progress window to show its bar" shows_red_bar
   id="$(cat "$work/progress")"
   wait_for "the progress window to lose its taskbar button" has_no_taskbar_button "$id"
   [ "$(xdotool getactivewindow 2>/dev/null)" != "$id" ] || fail "the progress window took the focus"
-  kill -CONT "$(program_pid)"
+  release_hold
 }

@@ -23,6 +23,20 @@ readonly FULL_X_SIZE="207 120"
 readonly W_LABEL=86x13+11+27 W_COMMAND1=57x33+11+51 W_COMMAND2=57x33+75+51
 readonly CHECK1_AT="105 35" TEXT1_AT="103 100"
 
+# The hold's channel: two named events in the program's prefix, waited for and set by the test's
+# hold_gate.exe, which runs there too.
+: "${ZORVANE_HOLD_GATE:?the path of hold_gate.exe}"
+export ZORVANE_TEST_HOLD="zorvane-e2e-$$"
+# hold_gate bounds its own wait; the outer bound covers a Wine that hangs while starting it.
+wait_until_held() {
+  timeout 120 "$program" "$WINE_STATE" "$ZORVANE_HOLD_GATE" wait "$ZORVANE_TEST_HOLD" 60 ||
+    fail "timed out: the program to hold at $HOLD_PERCENT% of the report"
+}
+release_hold() {
+  timeout 60 "$program" "$WINE_STATE" "$ZORVANE_HOLD_GATE" release "$ZORVANE_TEST_HOLD" ||
+    fail "could not release the held program"
+}
+
 # Notepad and the Wine server end with the test; the prefix stays for the next run. A server
 # left from an earlier run (wine-run's keeper may start one late) keeps a desktop on a display
 # that is gone, so it is ended before the start as well.
@@ -93,12 +107,27 @@ check_report() {
   check_report_file
 }
 
+# Escape must leave the window alone. Rather than wait some time for a close that may not come,
+# a second key follows that only the main window can act on: keys reach it in the order pressed,
+# so once Return in Text1 has clicked Resume (the caption changes, captured from the window
+# itself), Escape has been handled before it, and a window Escape had closed could have taken
+# no Return.
 check_escape_keeps_window() {
+  local resume
   activate_main
-  xdotool key Escape
-  # A window closed by Escape would be gone, and the program ended, well within this.
-  sleep 0.5
-  if [ -s "$work/exit" ] || ! find_window; then fail "Escape closed the window"; fi
+  click_at "$TEXT1_AT"
+  resume="$(signature "$W_COMMAND1")"
+  xdotool key Escape Return
+  wait_for "Return after Escape to click Resume in the same window" resumed_in_place "$resume"
+}
+
+# Command1's caption differs from the capture $1; a window that is gone fails at once.
+resumed_in_place() {
+  local now
+  if [ -s "$work/exit" ] || ! xwininfo -id "$wid" >/dev/null 2>&1; then
+    fail "Escape closed the window"
+  fi
+  now="$(signature "$W_COMMAND1")" && [ -n "$now" ] && [ "$now" != "$1" ]
 }
 
 check_alt_f4() {

@@ -13,10 +13,8 @@ pids=()
 
 cleanup() {
   local pid
-  # A program a test held still (SIGSTOP) must run again to act on the TERM.
   for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null || continue
-    kill -CONT "$pid" 2>/dev/null || true
+    kill "$pid" 2>/dev/null || true
   done
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -84,8 +82,9 @@ click_at() {
 has_state() { xprop -id "$wid" _NET_WM_STATE | grep -q "_NET_WM_STATE_$1"; }
 lacks_state() { ! has_state "$1"; }
 
-# Pixel captures of a client-area rectangle (96 dpi: 15 twips per pixel).
-region() { import -window "$wid" -crop "$1" +repage "$work/region.png" 2>/dev/null; }
+# Pixel captures of a client-area rectangle (96 dpi: 15 twips per pixel). import waits for ever
+# on a window destroyed under it, hence the bound.
+region() { timeout 20 import -window "$wid" -crop "$1" +repage "$work/region.png" 2>/dev/null; }
 signature() { region "$1" && identify -format '%#' "$work/region.png"; }
 colours() { region "$1" && identify -format '%k' "$work/region.png"; }
 
