@@ -4,6 +4,23 @@
 #include "report/path_text.h"
 
 namespace zorvane {
+namespace {
+
+std::string_view NameTakerText(NameTakenBy what) {
+  switch (what) {
+    case NameTakenBy::Folder:
+      return "a folder";
+    case NameTakenBy::NamedPipe:
+      return "a named pipe";
+    case NameTakenBy::Socket:
+      return "a socket";
+    case NameTakenBy::Device:
+      return "a device";
+  }
+  return "something";
+}
+
+}  // namespace
 
 std::string FileFailureText(std::string_view action, const std::filesystem::path& file,
                             std::string_view reason) {
@@ -12,6 +29,12 @@ std::string FileFailureText(std::string_view action, const std::filesystem::path
   text.append("Could not ").append(action).append(" ").append(Utf8PathText(file));
   text.append(": ").append(reason);
   return text;
+}
+
+Outcome NameTakenFailure(const std::filesystem::path& file, NameTakenBy what) {
+  std::string reason(NameTakerText(what));
+  reason.append(" of that name is in the way");
+  return Outcome::Failure(FileFailureText("write", file, reason));
 }
 
 Outcome MissingFolderFailure(const std::filesystem::path& file,

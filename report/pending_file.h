@@ -47,6 +47,13 @@ class PendingFile {
 std::string FileFailureText(std::string_view action, const std::filesystem::path& file,
                             std::string_view reason);
 
+// What stands under the report's name, links followed, when it is not a file.
+enum class NameTakenBy { Folder, NamedPipe, Socket, Device };
+
+// "Could not write <file>: a folder of that name is in the way": refused before anything is
+// written, since no report could take that name.
+Outcome NameTakenFailure(const std::filesystem::path& file, NameTakenBy what);
+
 // "Could not create <name of file> in <folder>: <reason>", for a folder that does not exist.
 // The platform gives the folder from the root; it is named without "." steps or a trailing
 // separator.

@@ -76,6 +76,14 @@ bool FolderWasRemoved(const std::filesystem::path& folder) {
   return ::stat(folder.c_str(), &status) == 0 && status.st_nlink == 0;
 }
 
+// What stands under the report's name when it is not a file.
+NameTakenBy NameTakerOf(mode_t mode) {
+  if (S_ISDIR(mode)) return NameTakenBy::Folder;
+  if (S_ISFIFO(mode)) return NameTakenBy::NamedPipe;
+  if (S_ISSOCK(mode)) return NameTakenBy::Socket;
+  return NameTakenBy::Device;
+}
+
 }  // namespace
 
 struct PendingFile::Platform {
@@ -166,7 +174,12 @@ PendingFile::PendingFile(const std::filesystem::path& target)
     return;
   }
   struct stat old {};
-  platform.replacesOldFile = ::stat(platform.file.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  platform.replacesOldFile = ::stat(platform.file.c_str(), &old) == 0;
+  // No report could take the name of a folder, a pipe or a device: say so before writing.
+  if (platform.replacesOldFile && !S_ISREG(old.st_mode)) {
+    status_ = NameTakenFailure(platform.shownName, NameTakerOf(old.st_mode));
+    return;
+  }
   // Refuse what a plain open for writing would refuse (root passes, as it would there).
   if (platform.replacesOldFile &&
       ::faccessat(AT_FDCWD, platform.file.c_str(), W_OK, AT_EACCESS) != 0) {

@@ -85,11 +85,14 @@ Outcome PendingFile::Platform::Create() {
   const DWORD old = ::GetFileAttributesW(target.c_str());
   replacesOldFile = old != INVALID_FILE_ATTRIBUTES;
   if (replacesOldFile) {
-    // A report the user made read-only stays as it is, as a plain write would fail.
-    if ((old & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == FILE_ATTRIBUTE_READONLY) {
-      return Failure("write", ERROR_ACCESS_DENIED);
+    // No report could take the name of a folder: say so before writing.
+    if ((old & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      return NameTakenFailure(shownName, NameTakenBy::Folder);
     }
-    // What a user sets on a report; a folder's or a link's own flags do not pass to a file.
+    if ((old & FILE_ATTRIBUTE_DEVICE) != 0) return NameTakenFailure(shownName, NameTakenBy::Device);
+    // A report the user made read-only stays as it is, as a plain write would fail.
+    if ((old & FILE_ATTRIBUTE_READONLY) != 0) return Failure("write", ERROR_ACCESS_DENIED);
+    // What a user sets on a report; a link's own flags do not pass to a file.
     const DWORD kept = old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                               FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
     if (kept != 0) attributes = kept;

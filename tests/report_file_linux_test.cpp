@@ -1,5 +1,5 @@
-// Linux only: the report writer under a C locale with a decimal comma, under umasks, and
-// with a file-size limit standing in for a full disk.
+// Linux only: the report writer under a C locale with a decimal comma, under umasks, against a
+// pipe, a socket or a linked folder under its name, and with a file-size limit for a full disk.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -9,7 +9,10 @@
 #include <cstdlib>
 #include <functional>
 #include <ostream>
+#include <set>
+#include <string>
 
+#include "report/path_text.h"
 #include "tests/comma_locale_posix.h"
 #include "tests/report_file_fixture.h"
 
@@ -53,6 +56,58 @@ TEST_P(ReportModeTest, GivesTheReportTheModeOfAFreshFile) {
 INSTANTIATE_TEST_SUITE_P(Umasks, ReportModeTest,
                          ::testing::Values(ModeCase{022, 0644}, ModeCase{077, 0600},
                                            ModeCase{0, 0666}, ModeCase{027, 0640}));
+
+// What stands under the name Primes.txt instead of a file.
+enum class Obstacle { LinkToFolder, NamedPipe, Socket };
+
+struct ObstacleCase {
+  const char* name;
+  Obstacle obstacle;
+  const char* reason;
+};
+
+void PrintTo(const ObstacleCase& c, std::ostream* os) { *os << c.name; }
+
+class NameTakenTest : public ReportFileTest, public ::testing::WithParamInterface<ObstacleCase> {
+ protected:
+  void Build(Obstacle obstacle) {
+    switch (obstacle) {
+      case Obstacle::LinkToFolder:
+        fs::create_directory(folder / "data");
+        fs::create_directory_symlink("data", Report());
+        break;
+      case Obstacle::NamedPipe:
+        ASSERT_EQ(::mkfifo(Report().c_str(), 0644), 0);
+        break;
+      case Obstacle::Socket:
+        ASSERT_EQ(::mknod(Report().c_str(), S_IFSOCK | 0644, 0), 0);
+        break;
+    }
+  }
+};
+
+TEST_P(NameTakenTest, IsRefusedBeforeTheListIsWrittenAndLeftAsItWas) {
+  Fill(130, 2.5);
+  Build(GetParam().obstacle);
+  const std::set<std::string> namesBefore = testing::NamesUnder(folder);
+  const fs::file_type typeBefore = fs::symlink_status(Report()).type();
+
+  const Outcome result = Write();
+
+  EXPECT_EQ(result.Error, "Could not write " + Utf8PathText(Report()) + ": " + GetParam().reason);
+  EXPECT_EQ(state.ProgressStep, 1);
+  EXPECT_EQ(testing::NamesUnder(folder), namesBefore);
+  EXPECT_EQ(fs::symlink_status(Report()).type(), typeBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, NameTakenTest,
+                         ::testing::Values(ObstacleCase{"LinkToFolder", Obstacle::LinkToFolder,
+                                                        "a folder of that name is in the way"},
+                                           ObstacleCase{"NamedPipe", Obstacle::NamedPipe,
+                                                        "a named pipe of that name is in the way"},
+                                           ObstacleCase{"Socket", Obstacle::Socket,
+                                                        "a socket of that name is in the way"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Runs in a child process: writes with files capped at `bytes`, prints the message and
 // exits 0 exactly when the write failed.

@@ -178,14 +178,16 @@ INSTANTIATE_TEST_SUITE_P(Names, ReportFolderNameTest,
                                                       u8"Zahlen \u00e4\u00f6\u00fc \u2713"}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// No report could take the name, so the list is never written.
 TEST_F(ReportFileTest, FolderNamedLikeTheReportIsLeftAlone) {
   Fill(130, 2.5);
   fs::create_directory(Report());
   std::ofstream(Report() / "note.txt") << "keep";
   const Outcome result = Write();
   EXPECT_FALSE(result.Ok);
-  EXPECT_EQ(result.Error, "Could not replace " + Utf8PathText(Report()) + ": " +
-                              testing::SystemReasonText(testing::SystemFailure::FolderInTheWay));
+  EXPECT_EQ(result.Error,
+            "Could not write " + Utf8PathText(Report()) + ": a folder of that name is in the way");
+  EXPECT_EQ(state.ProgressStep, 1);
   EXPECT_TRUE(fs::is_directory(Report()));
   EXPECT_EQ(ReadFile(Report() / "note.txt"), "keep");
   EXPECT_TRUE(Leftovers(folder).empty());
@@ -198,8 +200,7 @@ TEST_F(ReportFileTest, FolderGivenAsDotIsNamedPlainly) {
   fs::create_directory(kReportFileName);
   const Outcome result = WriteReport(state, silent);
   fs::current_path(previous);
-  EXPECT_EQ(result.Error, "Could not replace Primes.txt: " +
-                              testing::SystemReasonText(testing::SystemFailure::FolderInTheWay));
+  EXPECT_EQ(result.Error, "Could not write Primes.txt: a folder of that name is in the way");
 }
 
 // Percentage and the list line i it was reported before.

@@ -6,9 +6,8 @@
 namespace zorvane::testing {
 
 enum class SystemFailure {
-  MissingFolder,   // creating a file in a folder that does not exist
-  FolderInTheWay,  // replacing a folder with a file
-  AccessDenied,    // writing over a file the user may not write
+  MissingFolder,  // creating a file in a folder that does not exist
+  AccessDenied,   // writing over a file the user may not write
 };
 
 std::string SystemReasonText(SystemFailure failure);

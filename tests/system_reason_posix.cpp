@@ -10,8 +10,6 @@ std::string SystemReasonText(SystemFailure failure) {
   switch (failure) {
     case SystemFailure::MissingFolder:
       return std::strerror(ENOENT);
-    case SystemFailure::FolderInTheWay:
-      return std::strerror(EISDIR);
     case SystemFailure::AccessDenied:
       return std::strerror(EACCES);
   }

@@ -10,8 +10,6 @@ std::string SystemReasonText(SystemFailure failure) {
   switch (failure) {
     case SystemFailure::MissingFolder:
       return zorvane::SystemReasonText(ERROR_PATH_NOT_FOUND);
-    case SystemFailure::FolderInTheWay:
-      return zorvane::SystemReasonText(ERROR_ACCESS_DENIED);
     case SystemFailure::AccessDenied:
       return zorvane::SystemReasonText(ERROR_ACCESS_DENIED);
   }
