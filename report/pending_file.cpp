@@ -37,6 +37,11 @@ Outcome NameTakenFailure(const std::filesystem::path& file, NameTakenBy what) {
   return Outcome::Failure(FileFailureText("write", file, reason));
 }
 
+Outcome FileInUseFailure(const std::filesystem::path& file) {
+  return Outcome::Failure(FileFailureText(
+      "replace", file, "another program is using it. Close it and click Report again."));
+}
+
 Outcome MissingFolderFailure(const std::filesystem::path& file,
                              const std::filesystem::path& absoluteFolder, std::string_view reason) {
   std::filesystem::path shown = absoluteFolder.lexically_normal();

@@ -54,6 +54,9 @@ enum class NameTakenBy { Folder, NamedPipe, Socket, Device };
 // written, since no report could take that name.
 Outcome NameTakenFailure(const std::filesystem::path& file, NameTakenBy what);
 
+// "Could not replace <file>: another program is using it. Close it and click Report again."
+Outcome FileInUseFailure(const std::filesystem::path& file);
+
 // "Could not create <name of file> in <folder>: <reason>", for a folder that does not exist.
 // The platform gives the folder from the root; it is named without "." steps or a trailing
 // separator.

@@ -1,13 +1,17 @@
-// Windows: a hidden temporary beside the target, marked delete-on-close until it is complete,
-// checked writes, then MoveFileExW over the old report.
+// Windows: a hidden temporary beside the target, held without sharing and marked
+// delete-on-close until it is complete, checked writes, then renamed over the old report.
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/wide_text.h"
 #include "report/pending_file.h"
 #include "report/room_text.h"
+#include "report/temporary_names_windows.h"
 
 namespace zorvane {
 namespace {
@@ -32,18 +36,6 @@ std::filesystem::path FinalPath(const std::filesystem::path& target) {
   return final;
 }
 
-// A hidden name beside the target, so the final move stays within one volume.
-std::filesystem::path TemporaryName(const std::filesystem::path& target, unsigned attempt) {
-  const std::uint64_t tag = (std::uint64_t{::GetCurrentProcessId()} << 32) ^ ::GetTickCount64() ^
-                            (std::uint64_t{attempt} * 0x9E3779B97F4A7C15u);
-  std::wstring name = L".";
-  name.append(target.filename().wstring()).append(L".");
-  for (int shift = 60; shift >= 0; shift -= 4) {
-    name.push_back(L"0123456789abcdef"[(tag >> shift) & 0xF]);
-  }
-  return target.parent_path() / name;
-}
-
 // The folder from the root, or as given when the system cannot tell.
 std::filesystem::path AbsoluteFolder(const std::filesystem::path& folder) {
   std::error_code error;
@@ -57,6 +49,34 @@ bool SetDeleteOnClose(HANDLE file, bool remove) {
   return ::SetFileInformationByHandle(file, FileDispositionInfo, &disposition,
                                       sizeof(disposition)) != 0;
 }
+
+// Renames the open `file` to `target`, replacing what is there. Its handle stays open all the
+// while, so another report's clean-up can never take the file away in between.
+bool RenameOver(HANDLE file, const std::filesystem::path& target) {
+  const std::wstring& name = target.native();
+  const std::size_t nameBytes = name.size() * sizeof(wchar_t);
+  // The name runs on past the structure's end.
+  std::vector<std::byte> block(sizeof(FILE_RENAME_INFO) + nameBytes);
+  auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(block.data());
+  rename->ReplaceIfExists = TRUE;
+  rename->RootDirectory = nullptr;
+  rename->FileNameLength = static_cast<DWORD>(nameBytes);
+  std::memcpy(block.data() + offsetof(FILE_RENAME_INFO, FileName), name.data(), nameBytes);
+  return ::SetFileInformationByHandle(file, FileRenameInfo, rename,
+                                      static_cast<DWORD>(block.size())) != 0;
+}
+
+// Whether another program holds `file` open in a way that keeps an opening with `share` out:
+// with every kind of sharing, one that shares no deletion; with none, any at all.
+bool HeldElsewhere(const std::filesystem::path& file, DWORD share) {
+  const HANDLE probe =
+      ::CreateFileW(file.c_str(), DELETE, share, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (probe == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_SHARING_VIOLATION;
+  ::CloseHandle(probe);
+  return false;
+}
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 }  // namespace
 
@@ -78,25 +98,35 @@ struct PendingFile::Platform {
       file = INVALID_HANDLE_VALUE;
     }
   }
+  Outcome CheckOld(DWORD old);
   Outcome Create();
+  Outcome Rename();
 };
+
+// Refuses, before anything is written, an old report the new one could not replace.
+Outcome PendingFile::Platform::CheckOld(DWORD old) {
+  if ((old & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return NameTakenFailure(shownName, NameTakenBy::Folder);
+  }
+  if ((old & FILE_ATTRIBUTE_DEVICE) != 0) return NameTakenFailure(shownName, NameTakenBy::Device);
+  // A report the user made read-only stays as it is, as a plain write would fail.
+  if ((old & FILE_ATTRIBUTE_READONLY) != 0) return Failure("write", ERROR_ACCESS_DENIED);
+  if (HeldElsewhere(target, kShareAll)) return FileInUseFailure(shownName);
+  // What a user sets on a report; a link's own flags do not pass to a file.
+  const DWORD kept = old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                            FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+  if (kept != 0) attributes = kept;
+  return {};
+}
 
 Outcome PendingFile::Platform::Create() {
   const DWORD old = ::GetFileAttributesW(target.c_str());
   replacesOldFile = old != INVALID_FILE_ATTRIBUTES;
   if (replacesOldFile) {
-    // No report could take the name of a folder: say so before writing.
-    if ((old & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-      return NameTakenFailure(shownName, NameTakenBy::Folder);
-    }
-    if ((old & FILE_ATTRIBUTE_DEVICE) != 0) return NameTakenFailure(shownName, NameTakenBy::Device);
-    // A report the user made read-only stays as it is, as a plain write would fail.
-    if ((old & FILE_ATTRIBUTE_READONLY) != 0) return Failure("write", ERROR_ACCESS_DENIED);
-    // What a user sets on a report; a link's own flags do not pass to a file.
-    const DWORD kept = old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
-                              FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
-    if (kept != 0) attributes = kept;
+    if (Outcome checked = CheckOld(old); !checked.Ok) return checked;
   }
+  RemoveDeadTemporaries(target);
+  // Shared with no one: the clean-up of a report written meanwhile cannot delete it.
   for (unsigned attempt = 0;; ++attempt) {
     temporary = TemporaryName(target, attempt);
     file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
@@ -163,30 +193,33 @@ void PendingFile::Write(const char* data, std::size_t size) {
   }
 }
 
-Outcome PendingFile::Publish() {
-  if (!status_.Ok) {
-    platform_->Close();
-    return status_;
-  }
-  Platform& p = *platform_;
+// Unmarked for deletion, renamed over the old report while still held, then closed; on a
+// failure it is marked again, so closing the handle removes it.
+Outcome PendingFile::Platform::Rename() {
   FILE_BASIC_INFO basic{};
-  if (::GetFileInformationByHandleEx(p.file, FileBasicInfo, &basic, sizeof(basic)) != 0) {
-    basic.FileAttributes = p.attributes;
-    ::SetFileInformationByHandle(p.file, FileBasicInfo, &basic, sizeof(basic));
+  if (::GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof(basic)) != 0) {
+    basic.FileAttributes = attributes;
+    ::SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof(basic));
   }
-  // A file about to be deleted can be neither renamed nor opened: unmark it first.
-  if (!SetDeleteOnClose(p.file, false)) {
-    status_ = p.Failure("write", ::GetLastError());
-    p.Close();
-    return status_;
+  // A file about to be deleted cannot be renamed.
+  if (!SetDeleteOnClose(file, false)) return Failure("write", ::GetLastError());
+  if (RenameOver(file, target)) return {};
+  const DWORD error = ::GetLastError();
+  if (!SetDeleteOnClose(file, true)) {
+    Close();
+    ::DeleteFileW(temporary.c_str());
   }
-  p.Close();
-  if (::MoveFileExW(p.temporary.c_str(), p.target.c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
-    status_ = p.Failure("replace", ::GetLastError());
-    ::DeleteFileW(p.temporary.c_str());
-    return status_;
+  // Windows refuses to replace a file that is open anywhere, saying only "Access is denied".
+  if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+      (error == ERROR_ACCESS_DENIED && HeldElsewhere(target, 0))) {
+    return FileInUseFailure(shownName);
   }
+  return Failure("replace", error);
+}
+
+Outcome PendingFile::Publish() {
+  if (status_.Ok) status_ = platform_->Rename();
+  platform_->Close();
   return status_;
 }
 

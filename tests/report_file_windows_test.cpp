@@ -1,11 +1,13 @@
 // Windows only: the report file against read-only and hidden reports, a report another program
-// holds open, a disk without room, and a writer killed half-way.
+// holds open, a disk without room, a writer killed half-way and the temporaries writers leave.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -60,22 +62,72 @@ TEST_F(ReportFileWindowsTest, FreshReportIsNeitherHiddenNorReadOnly) {
   EXPECT_EQ(AttributesOf(Report()) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY), 0U);
 }
 
-// Another program reading the old report without sharing deletion blocks the replace; the
-// old report and the folder stay as they were.
-TEST_F(ReportFileWindowsTest, ReportHeldOpenByAnotherProgramStaysAsItWas) {
+// How another program holds the old report open: with what it shares, and from when on.
+struct HolderCase {
+  const char* name;
+  DWORD share;
+  bool opensHalfWay;  // while the list is written, else before the report starts
+};
+
+void PrintTo(const HolderCase& c, std::ostream* os) { *os << c.name; }
+
+class ReportInUseTest : public ReportFileWindowsTest,
+                        public ::testing::WithParamInterface<HolderCase> {
+ protected:
+  void TearDown() override {
+    Release();
+    ReportFileWindowsTest::TearDown();
+  }
+  void Hold() {
+    holder = ::CreateFileW(Report().c_str(), GENERIC_READ, GetParam().share, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+  }
+  void Release() {
+    if (holder != INVALID_HANDLE_VALUE) ::CloseHandle(holder);
+    holder = INVALID_HANDLE_VALUE;
+  }
+
+  HANDLE holder = INVALID_HANDLE_VALUE;
+};
+
+// Opens the old report as the other program when the list is half written.
+struct HoldingHalfWay final : ProgressSink {
+  std::function<void()> hold;
+  void Progress(std::int16_t Percent) override {
+    if (Percent == 50) hold();
+  }
+};
+
+// A program that holds the old report without sharing its deletion keeps the new one from
+// taking its place: held from the start, the report stops before the list. The user learns
+// why, and the old report and the folder stay as they were.
+TEST_P(ReportInUseTest, OldReportStaysAndTheMessageSaysAnotherProgramUsesIt) {
   Fill(130, 2.5);
   PutOldReport();
-  const HANDLE reader = ::CreateFileW(Report().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
-  const Outcome result = Write();
-  ::CloseHandle(reader);
-  EXPECT_FALSE(result.Ok);
-  EXPECT_TRUE(result.Error.starts_with("Could not replace " + Utf8PathText(Report()) + ": "))
-      << result.Error;
+  HoldingHalfWay progress;
+  progress.hold = [this] {
+    if (GetParam().opensHalfWay) Hold();
+  };
+  if (!GetParam().opensHalfWay) Hold();
+  const Outcome result = WriteReport(state, progress, folder, ".");
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  Release();
+  EXPECT_EQ(result.Error, "Could not replace " + Utf8PathText(Report()) +
+                              ": another program is using it. Close it and click Report again.");
+  EXPECT_EQ(state.ProgressStep, GetParam().opensHalfWay ? 101 : 1);
   EXPECT_EQ(ReportText(), kOld);
   EXPECT_TRUE(Leftovers(folder).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Holders, ReportInUseTest,
+    ::testing::Values(HolderCase{"SharingNothingFromTheStart", 0, false},
+                      HolderCase{"SharingReadingFromTheStart", FILE_SHARE_READ, false},
+                      HolderCase{"SharingAllButDeletionFromTheStart",
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE, false},
+                      HolderCase{"SharingNothingHalfWay", 0, true},
+                      HolderCase{"SharingReadingHalfWay", FILE_SHARE_READ, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReportFileWindowsTest, DiskWithoutRoomFailsBeforeWritingAndSaysHowMuchIsNeeded) {
   PutOldReport();
@@ -105,6 +157,99 @@ TEST_F(ReportFileWindowsTest, RoomEnoughLetsTheReportThrough) {
   EXPECT_EQ(ReportText(), "new\n");
 }
 
+// A name beside the report, and whether the next report takes it for a dead writer's temporary.
+struct LeftoverCase {
+  const char* label;
+  const wchar_t* name;
+  bool removed;
+};
+
+void PrintTo(const LeftoverCase& c, std::ostream* os) { *os << c.label; }
+
+class LeftoverTest : public ReportFileWindowsTest,
+                     public ::testing::WithParamInterface<LeftoverCase> {};
+
+TEST_P(LeftoverTest, NextReportRemovesOnlyTemporariesOfItsOwnName) {
+  Fill(3, 45.5);
+  const fs::path leftover = folder / GetParam().name;
+  std::ofstream(leftover) << "left behind";
+  ASSERT_NE(::SetFileAttributesW(leftover.c_str(), FILE_ATTRIBUTE_HIDDEN), 0);
+  ASSERT_TRUE(Write().Ok);
+  EXPECT_EQ(fs::exists(leftover), !GetParam().removed);
+  EXPECT_EQ(ReportText(), ReadFile(fs::path(ZORVANE_GOLDEN_DIR) / "primes_3.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LeftoverTest,
+    ::testing::Values(LeftoverCase{"DeadWritersTemporary", L".Primes.txt.0123456789abcdef", true},
+                      LeftoverCase{"TagTooShort", L".Primes.txt.0123456789abcde", false},
+                      LeftoverCase{"TagTooLong", L".Primes.txt.0123456789abcdef0", false},
+                      LeftoverCase{"TagNotHex", L".Primes.txt.0123456789abcdeg", false},
+                      LeftoverCase{"OtherFilesTemporary", L".Notes.txt.0123456789abcdef", false},
+                      LeftoverCase{"NotHidden", L"Primes.txt.0123456789abcdef", false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// This test program's path, to start it again as a child.
+std::wstring ThisProgram() {
+  std::wstring program(MAX_PATH, L'\0');
+  program.resize(::GetModuleFileNameW(nullptr, program.data(), MAX_PATH));
+  return program;
+}
+
+// Another process that holds a temporary as a live writer does, without sharing its deletion,
+// until it is killed: a suspended copy of this program, given the handle.
+class OtherWriter {
+ public:
+  explicit OtherWriter(const fs::path& temporary) {
+    const HANDLE file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
+                                      CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
+    std::wstring command = L"\"" + ThisProgram() + L"\" --gtest_list_tests";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    started_ = file != INVALID_HANDLE_VALUE &&
+               ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                                nullptr, nullptr, &startup, &process_) != 0;
+    HANDLE given = nullptr;
+    started_ = started_ && ::DuplicateHandle(::GetCurrentProcess(), file, process_.hProcess, &given,
+                                             0, FALSE, DUPLICATE_SAME_ACCESS) != 0;
+    if (file != INVALID_HANDLE_VALUE) ::CloseHandle(file);
+  }
+  ~OtherWriter() {
+    Kill();
+    if (process_.hProcess != nullptr) {
+      ::CloseHandle(process_.hThread);
+      ::CloseHandle(process_.hProcess);
+    }
+  }
+  OtherWriter(const OtherWriter&) = delete;
+  OtherWriter& operator=(const OtherWriter&) = delete;
+
+  bool Started() const { return started_; }
+  // Returns once the process is gone, and with it its handles.
+  void Kill() {
+    if (process_.hProcess == nullptr) return;
+    ::TerminateProcess(process_.hProcess, 9);
+    ::WaitForSingleObject(process_.hProcess, INFINITE);
+  }
+
+ private:
+  PROCESS_INFORMATION process_{};
+  bool started_ = false;
+};
+
+TEST_F(ReportFileWindowsTest, LiveWritersTemporaryIsKeptAndRemovedOnceTheWriterIsKilled) {
+  Fill(3, 45.5);
+  const fs::path temporary = folder / L".Primes.txt.0123456789abcdef";
+  OtherWriter writer(temporary);
+  ASSERT_TRUE(writer.Started());
+  ASSERT_TRUE(Write().Ok);
+  EXPECT_TRUE(fs::exists(temporary));
+  writer.Kill();
+  ASSERT_TRUE(Write().Ok);
+  EXPECT_FALSE(fs::exists(temporary));
+  EXPECT_EQ(ReportText(), ReadFile(fs::path(ZORVANE_GOLDEN_DIR) / "primes_3.txt"));
+}
+
 // The child side of the kill test: writes into a pending report and waits to be killed.
 // Runs only when started by KilledWriterLeavesOnlyTheOldReport.
 TEST(PendingFileChild, DISABLED_WritesUntilKilled) {
@@ -128,9 +273,7 @@ bool OnlyTheReportRemains(const fs::path& folder) {
 
 TEST_F(ReportFileWindowsTest, KilledWriterLeavesOnlyTheOldReport) {
   PutOldReport();
-  std::wstring program(MAX_PATH, L'\0');
-  program.resize(::GetModuleFileNameW(nullptr, program.data(), MAX_PATH));
-  std::wstring command = L"\"" + program +
+  std::wstring command = L"\"" + ThisProgram() +
                          L"\" --gtest_also_run_disabled_tests "
                          L"--gtest_filter=PendingFileChild.DISABLED_WritesUntilKilled";
   ASSERT_NE(::SetEnvironmentVariableW(L"ZORVANE_KILL_TARGET", Report().c_str()), 0);
