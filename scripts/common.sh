@@ -19,6 +19,8 @@ ZORVANE_TEST_PACKAGES+=(python3)
 # its tests; icoutils makes the program's icon. GoogleTest is built from the googletest sources.
 ZORVANE_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine icoutils googletest
   locales)
+# Info-ZIP's zip packs the download the same way on every build.
+ZORVANE_WINDOWS_PACKAGES+=(zip)
 # The quality gates: format and lint checks, fuzzing, desktop-file validation and the .deb
 # (dpkg-dev and file let CPack scan the program for its run-time libraries).
 ZORVANE_GATE_PACKAGES=(clang clang-format clang-tidy libclang-rt-14-dev appstream

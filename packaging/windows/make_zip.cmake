@@ -27,7 +27,9 @@ copy_text(/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright "${root}/l
 copy_text(/usr/share/doc/libhwy-dev/copyright "${root}/licenses/highway.txt")
 
 # The zip keeps each file's mode, time and place in the list: all three are made the same on
-# every build. Its DOS times are local times, hence TZ=UTC.
+# every build. Info-ZIP's -X leaves out the extra fields (owner, access and change times) that
+# differ from one build folder to the next; its DOS times are local times, hence TZ=UTC.
+find_program(ZIP_PROGRAM zip REQUIRED)
 file(GLOB_RECURSE entries RELATIVE "${STAGE}" "${root}/*")
 list(SORT entries)
 foreach(entry IN LISTS entries)
@@ -36,12 +38,11 @@ endforeach()
 file(CHMOD "${root}/zorvane.exe" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
            GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 zorvane_source_date_epoch(epoch "${SOURCE_DIR}")
-set(ENV{SOURCE_DATE_EPOCH} ${epoch})
-string(TIMESTAMP mtime "%Y-%m-%d %H:%M:%S UTC" UTC)
 
 file(REMOVE "${ZIP}")
-execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC
-                        ${CMAKE_COMMAND} -E tar cf "${ZIP}" --format=zip "--mtime=${mtime}" -- ${entries}
+execute_process(COMMAND touch -d "@${epoch}" -- ${entries} WORKING_DIRECTORY "${STAGE}"
+                COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${ZIP_PROGRAM} -X -D -q "${ZIP}" -- ${entries}
                 WORKING_DIRECTORY "${STAGE}" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "could not write ${ZIP}")
