@@ -9,6 +9,7 @@
 #include "report/report_command.h"
 #include "run/system_clock.h"
 #include "ui/held_progress.h"
+#include "ui/win32/accessible_annotations.h"
 #include "ui/win32/form1.h"
 #include "ui/win32/message_box_dialogs.h"
 #include "ui/win32/message_loop.h"
@@ -20,21 +21,25 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
   // Loads the version 6 controls the manifest asks for, so buttons get the system's look.
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
+  // What screen readers are told beyond the controls' own texts; outlives both windows.
+  zorvane::SystemAnnotations annotations;
 
   zorvane::SystemClock clock;
   zorvane::MessageBoxDialogs dialogs;
   // The one progress window: made hidden, it shows itself on the first progress it is given.
-  zorvane::Template progressWindow(instance);
+  zorvane::Template progressWindow(instance, annotations);
   // An end-to-end test may ask for a hold once the window is drawn (ZORVANE_TEST_HOLD...).
   const std::unique_ptr<zorvane::ProgressSink> heldWindow =
       zorvane::HoldFromEnvironment(progressWindow);
   zorvane::ProgressSink* progress = heldWindow ? heldWindow.get() : &progressWindow;
   zorvane::NotepadLauncher editor;
-  zorvane::Form1 form(instance, zorvane::Form1Edges{.clock = &clock,
-                                                    .dialogs = &dialogs,
-                                                    .progress = progress,
-                                                    .editor = &editor,
-                                                    .workingFolder = zorvane::WorkingFolder()});
+  zorvane::Form1 form(instance,
+                      zorvane::Form1Edges{.clock = &clock,
+                                          .dialogs = &dialogs,
+                                          .progress = progress,
+                                          .editor = &editor,
+                                          .workingFolder = zorvane::WorkingFolder()},
+                      annotations);
   // The boxes are modal over the main window, and the progress window stays above it.
   dialogs.SetOwner(form.Handle());
   progressWindow.SetOwner(form.Handle());

@@ -1,13 +1,15 @@
 // The Win32 front end's own pieces that need no window: Notepad's command line, the system's
-// reason texts, UTF-8 to UTF-16, and Timer1's ticks around Stop.
+// reason texts, UTF-8 to UTF-16, Timer1's ticks around Stop, and the theme's colours.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <chrono>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "ui/win32/notepad_launcher.h"
+#include "ui/win32/theme_colours.h"
 #include "ui/win32/tick_timer.h"
 #include "ui/win32/win32_text.h"
 
@@ -80,6 +82,28 @@ TEST(TickTimerTest, TicksOnceEnabled) {
   }
   EXPECT_TRUE(ticked);
 }
+
+struct ColourCase {
+  const char* name;
+  ThemeColour colour;
+  COLORREF painted;
+  friend void PrintTo(const ColourCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ThemeColourTest : public testing::TestWithParam<ColourCase> {};
+
+TEST_P(ThemeColourTest, PaintsTheModelsOwnOrTheSystemsColour) {
+  EXPECT_EQ(ToColorRef(GetParam().colour), GetParam().painted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, ThemeColourTest,
+    testing::Values(ColourCase{"Own", Rgb{255, 0, 0}, RGB(255, 0, 0)},
+                    ColourCase{"Window", SystemColour::Window, GetSysColor(COLOR_WINDOW)},
+                    ColourCase{"WindowText", SystemColour::WindowText,
+                               GetSysColor(COLOR_WINDOWTEXT)},
+                    ColourCase{"Highlight", SystemColour::Highlight, GetSysColor(COLOR_HIGHLIGHT)}),
+    [](const testing::TestParamInfo<ColourCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace zorvane

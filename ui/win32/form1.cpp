@@ -4,8 +4,11 @@
 #include <commctrl.h>
 
 #include <string>
+#include <utility>
 
+#include "ui/accessibility_model.h"
 #include "ui/win32/model_units.h"
+#include "ui/win32/theme_colours.h"
 #include "ui/win32/win32_text.h"
 
 namespace zorvane {
@@ -33,7 +36,8 @@ struct ControlClass {
 ControlClass ClassOf(const ControlSpec& spec) {
   switch (spec.kind) {
     case ControlKind::Label:
-      return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
+      // Drawn by Form1, so that the text can change without the label's name changing.
+      return {L"STATIC", SS_OWNERDRAW, 0};
     case ControlKind::CheckBox:
       return {L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0};
     case ControlKind::PushButton: {
@@ -72,9 +76,11 @@ void RegisterForm1Class(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-Form1::Form1(HINSTANCE instance, const Form1Edges& edges)
+Form1::Form1(HINSTANCE instance, const Form1Edges& edges, AccessibleAnnotations& annotations)
     : timer_(std::chrono::milliseconds(kTimer1IntervalMilliseconds)),
-      label1Brush_(CreateSolidBrush(ToColorRef(kLabel1Background))) {
+      annotations_(annotations),
+      label1Text_(ToWide(Form1Control(ControlId::Label1).caption)),
+      highContrast_(HighContrastOn()) {
   // Checks the edges before the window is made.
   Form1View& view = *this;
   controller_ = std::make_unique<Form1Controller>(edges, view);
@@ -83,13 +89,14 @@ Form1::Form1(HINSTANCE instance, const Form1Edges& edges)
                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                   instance, this);
   CreateControls(instance);
+  AnnotateControls();
   PlaceControls();
   controller_->Form_Load();
+  ShowFocusCues();
 }
 
 Form1::~Form1() {
   if (window_ != nullptr) DestroyWindow(window_);
-  DeleteObject(label1Brush_);
 }
 
 void Form1::CreateControls(HINSTANCE instance) {
@@ -98,10 +105,13 @@ void Form1::CreateControls(HINSTANCE instance) {
     const ControlSpec& spec = Form1Control(id);
     const ControlClass kind = ClassOf(spec);
     const DWORD visible = spec.visible ? WS_VISIBLE : 0;
+    // Label1's window text is never shown: it is the name assistive technology reads.
+    const std::string_view text =
+        id == ControlId::Label1 ? Form1Access(ControlId::Label1).name : spec.caption;
     controls_[static_cast<std::size_t>(id)] = CreateWindowExW(
-        kind.exStyle, kind.name, ToWide(spec.caption).c_str(), WS_CHILD | visible | kind.style, 0,
-        0, 0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlWindowId(id))),
-        instance, nullptr);
+        kind.exStyle, kind.name, ToWide(text).c_str(), WS_CHILD | visible | kind.style, 0, 0, 0, 0,
+        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlWindowId(id))), instance,
+        nullptr);
   };
   for (const ControlId id : Form1TabOrder()) create(id);
   create(ControlId::Label1);
@@ -137,7 +147,7 @@ void Form1::PlaceControls() {
   const PixelRect check1Place = TwipsToPixels(Form1Control(ControlId::Check1).rect, dpi);
   SetWindowPos(check1, nullptr, 0, 0, Check1Width(captionWidth, dpi), check1Place.height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  FitLabel1(WindowText(Control(ControlId::Label1)));
+  FitLabel1(label1Text_);
 }
 
 void Form1::FitLabel1(std::wstring_view caption) {
@@ -149,6 +159,26 @@ void Form1::FitLabel1(std::wstring_view caption) {
   // mostly equally wide: only a change of size is passed on.
   if (now.right - now.left == text.cx && now.bottom - now.top == text.cy) return;
   SetWindowPos(label1, nullptr, 0, 0, text.cx, text.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form1::PaintLabel1(const DRAWITEMSTRUCT& item) const {
+  const LabelColours colours = Label1Colours(highContrast_);
+  const HGDIOBJ previous = SelectObject(item.hDC, font_.Get());
+  SetBkColor(item.hDC, ToColorRef(colours.background));
+  SetTextColor(item.hDC, ToColorRef(colours.text));
+  // One call fills the background and writes the text, so a tick's repaint does not flicker.
+  ExtTextOutW(item.hDC, item.rcItem.left, item.rcItem.top, ETO_OPAQUE | ETO_CLIPPED, &item.rcItem,
+              label1Text_.c_str(), static_cast<UINT>(label1Text_.size()), nullptr);
+  SelectObject(item.hDC, previous);
+}
+
+void Form1::ThemeChanged() {
+  highContrast_ = HighContrastOn();
+  InvalidateRect(Control(ControlId::Label1), nullptr, FALSE);
+}
+
+bool Form1::Owns(HWND window) const {
+  return window != nullptr && (window == window_ || IsChild(window_, window) != FALSE);
 }
 
 LRESULT CALLBACK Form1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -173,10 +203,16 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case DM_GETDEFID:
       return DefaultButtonId();
-    case WM_CTLCOLORSTATIC:
-      if (reinterpret_cast<HWND>(lParam) != Control(ControlId::Label1)) break;
-      SetBkColor(reinterpret_cast<HDC>(wParam), ToColorRef(kLabel1Background));
-      return reinterpret_cast<LRESULT>(label1Brush_);
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item->hwndItem != Control(ControlId::Label1)) break;
+      PaintLabel1(*item);
+      return TRUE;
+    }
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+      ThemeChanged();
+      break;
     case WM_ACTIVATE:
       Activate(wParam);
       return 0;
@@ -204,6 +240,8 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       DestroyWindow(window_);
       return 0;
     case WM_DESTROY:
+      // The controls still exist here; the system keeps their annotations until told.
+      ClearAnnotations();
       PostQuitMessage(0);
       return 0;
     default:
@@ -255,10 +293,16 @@ void Form1::SetWindowOnTop(HWND f, bool bAlwaysOnTop) {
 }
 
 void Form1::SetCaption(ControlId id, std::string_view caption) {
-  // Converted once per tick: the same text is set and measured.
-  const std::wstring wide = ToWide(caption);
-  SetWindowTextW(Control(id), wide.c_str());
-  if (id == ControlId::Label1) FitLabel1(wide);
+  std::wstring wide = ToWide(caption);
+  if (id != ControlId::Label1) {
+    SetWindowTextW(Control(id), wide.c_str());
+    return;
+  }
+  // A new window text would be a new accessible name on every tick: Label1 paints its own. The
+  // text is converted once per tick, then measured and painted.
+  label1Text_ = std::move(wide);
+  FitLabel1(label1Text_);
+  InvalidateRect(Control(ControlId::Label1), nullptr, FALSE);
 }
 
 void Form1::SetVisible(ControlId id, bool visible) {
@@ -268,8 +312,6 @@ void Form1::SetVisible(ControlId id, bool visible) {
 void Form1::SetEnabled(ControlId id, bool enabled) {
   EnableWindow(Control(id), enabled ? TRUE : FALSE);
 }
-
-void Form1::SetDescription(ControlId /*id*/, std::string_view /*description*/) {}
 
 void Form1::SetCheck1Value(CheckValue value) {
   // BM_SETCHECK changes the box without the click notification.

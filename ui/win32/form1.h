@@ -13,6 +13,7 @@
 #include "ui/form1_controller.h"
 #include "ui/form1_edges.h"
 #include "ui/form1_view.h"
+#include "ui/win32/accessible_annotations.h"
 #include "ui/win32/dialog_font.h"
 #include "ui/win32/tick_timer.h"
 #include "ui/window_model.h"
@@ -22,14 +23,21 @@ namespace zorvane {
 class Form1 final : private Form1View {
  public:
   // Creates the window and its controls and runs Form_Load: the search is reset, the window
-  // shown with the focus on Command1.
-  Form1(HINSTANCE instance, const Form1Edges& edges);
+  // shown with the focus on Command1. `annotations` outlives the window.
+  Form1(HINSTANCE instance, const Form1Edges& edges, AccessibleAnnotations& annotations);
   ~Form1() override;
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
 
   HWND Handle() const { return window_; }
+  HWND Control(ControlId id) const { return controls_[static_cast<std::size_t>(id)]; }
+  // The window itself or one of its controls.
+  bool Owns(HWND window) const;
   TickTimer& Timer1() { return timer_; }
+
+  // An Alt shortcut pressed in the window; false when `key` is none or its action is not
+  // available now.
+  bool Shortcut(char key) { return controller_->Shortcut(key); }
 
   void Timer1_Timer();
 
@@ -47,10 +55,15 @@ class Form1 final : private Form1View {
   void PlaceControls();
   // Label1's size for `caption`, the text it shows.
   void FitLabel1(std::wstring_view caption);
+  void PaintLabel1(const DRAWITEMSTRUCT& item) const;
+  void ThemeChanged();
+  // In form1_access.cpp: the names, descriptions, roles and shortcuts assistive technology
+  // reads, and the focus rectangle shown from the start.
+  void AnnotateControls();
+  void ClearAnnotations();
+  void ShowFocusCues();
   Dpi WindowDpi() const;
   void Check1_Click();
-
-  HWND Control(ControlId id) const { return controls_[static_cast<std::size_t>(id)]; }
 
   void SetCaption(ControlId id, std::string_view caption) override;
   void SetVisible(ControlId id, bool visible) override;
@@ -70,7 +83,11 @@ class Form1 final : private Form1View {
   HWND window_ = nullptr;
   std::array<HWND, kForm1Controls.size()> controls_{};
   DialogFont font_;
-  HBRUSH label1Brush_;
+  AccessibleAnnotations& annotations_;
+  // What Label1 shows. Its window text is its accessible name, which stays put while this
+  // changes with every tick.
+  std::wstring label1Text_;
+  bool highContrast_ = false;
   std::unique_ptr<Form1Controller> controller_;
 };
 

@@ -6,27 +6,45 @@
 
 #include <optional>
 
+#include "ui/accessibility_model.h"
 #include "ui/win32/form1.h"
 
 namespace zorvane {
 
 namespace {
 
+// Alt and a letter in the main window: one of its shortcuts is taken before the dialog manager
+// looks for a control with that access key, finds none (the captions carry no mnemonic) and
+// beeps. Held down, the key acts once. A shortcut not available now is left to beep.
+bool TakeShortcut(Form1& form, const MSG& message) {
+  if (message.message != WM_SYSCHAR || !form.Owns(message.hwnd)) return false;
+  if (message.wParam > 0x7F) return false;
+  const auto key = static_cast<char>(message.wParam);
+  if (!ShortcutControl(key)) return false;
+  const bool repeated = (message.lParam & (LPARAM{1} << 30)) != 0;
+  return repeated || form.Shortcut(key);
+}
+
 // Handles every message waiting now. Returns the exit code once the program has been asked to
 // end, nothing otherwise.
-std::optional<int> HandlePendingMessages(HWND dialog) {
+std::optional<int> HandlePendingMessages(Form1& form) {
   MSG message{};
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) return static_cast<int>(message.wParam);
-    // Tab, Enter on the default button and the dialog's arrow keys, as in a dialog box.
-    if (IsDialogMessageW(dialog, &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    HandleMessage(form, message);
   }
   return std::nullopt;
 }
 
 }  // namespace
+
+void HandleMessage(Form1& form, MSG& message) {
+  if (TakeShortcut(form, message)) return;
+  // Tab, Enter on the default button and the dialog's arrow keys, as in a dialog box.
+  if (IsDialogMessageW(form.Handle(), &message)) return;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
 
 int RunMessageLoop(Form1& form) {
   TickTimer& timer = form.Timer1();
@@ -38,7 +56,7 @@ int RunMessageLoop(Form1& form) {
                                                     INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     // A wait satisfied by the timer has reset it: that tick is known only from here.
     const bool ticked = handles != 0 && woken == WAIT_OBJECT_0;
-    if (const std::optional<int> exitCode = HandlePendingMessages(form.Handle())) {
+    if (const std::optional<int> exitCode = HandlePendingMessages(form)) {
       return *exitCode;
     }
     // Input came first; a Stop handled just now has disabled the timer and drops the tick.

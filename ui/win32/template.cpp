@@ -3,7 +3,14 @@
 // which does not run until the report is done.
 #include "ui/win32/template.h"
 
+#include <oleacc.h>
+
+#include <optional>
+
+#include "ui/accessibility_model.h"
+#include "ui/contrast_colours.h"
 #include "ui/win32/model_units.h"
+#include "ui/win32/theme_colours.h"
 #include "ui/win32/win32_text.h"
 
 namespace zorvane {
@@ -20,18 +27,6 @@ void RegisterTemplateClass(HINSTANCE instance, WNDPROC procedure) {
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.lpszClassName = kTemplateClass;
   RegisterClassExW(&windowClass);
-}
-
-COLORREF PainterColour(PaintColour colour) {
-  switch (colour) {
-    case PaintColour::WindowText:
-      return GetSysColor(COLOR_WINDOWTEXT);
-    case PaintColour::FrontFill:
-      return ToColorRef(kFrontFill);
-    case PaintColour::Black:
-      break;
-  }
-  return RGB(0, 0, 0);
 }
 
 void Outline(HDC dc, const RECT& shape, COLORREF colour) {
@@ -58,8 +53,12 @@ void Template::CreateHidden() {
   const PixelRect place = CentredPlace(
       PixelRect{screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top},
       size);
-  CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kTemplateClass, L"", WS_POPUP, place.left,
-                  place.top, place.width, place.height, owner_, nullptr, instance_, this);
+  // The title shows nowhere; it names the window for assistive technology.
+  CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kTemplateClass,
+                  ToWide(kTemplateAccessibleName).c_str(), WS_POPUP, place.left, place.top,
+                  place.width, place.height, owner_, nullptr, instance_, this);
+  annotations_.SetText(window_, AccessibleText::Name, ToWide(kTemplateAccessibleName));
+  annotations_.SetRole(window_, ROLE_SYSTEM_PROGRESSBAR);
 }
 
 Template::~Template() {
@@ -88,7 +87,11 @@ TwipsExtent Template::CaptionSize() const {
   return TwipsExtent{PixelsToTwips(pixels.cx, dpi_.x), PixelsToTwips(pixels.cy, dpi_.y)};
 }
 
-void Template::SetValue(std::int16_t /*Percent*/) {}
+void Template::SetValue(std::int16_t Percent) {
+  annotations_.SetText(window_, AccessibleText::Value, ToWide(ProgressCaption(Percent)));
+  // Sent out of context: a screen reader hears it while the report is still being written.
+  NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
+}
 
 void Template::Repaint() {
   InvalidateRect(window_, nullptr, FALSE);
@@ -99,9 +102,10 @@ void Template::Paint(HDC dc) const {
   RECT client{};
   GetClientRect(window_, &client);
   FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+  const bool highContrast = HighContrastOn();
   for (const PaintStep& step : PaintList(state_, dpi_)) {
     const RECT shape = ToRect(step.rect);
-    const COLORREF colour = PainterColour(step.colour);
+    const COLORREF colour = ToColorRef(TemplateColour(step.colour, highContrast));
     switch (step.kind) {
       case PaintKind::Outline:
         Outline(dc, shape, colour);
@@ -113,15 +117,17 @@ void Template::Paint(HDC dc) const {
         break;
       }
       case PaintKind::Caption:
-        PaintCaption(dc, step.rect, colour);
+        PaintCaption(dc, step.rect, colour, highContrast);
         break;
     }
   }
 }
 
-void Template::PaintCaption(HDC dc, PixelRect place, COLORREF colour) const {
+void Template::PaintCaption(HDC dc, PixelRect place, COLORREF colour, bool highContrast) const {
   const HGDIOBJ previous = SelectObject(dc, displayFont_.Get());
-  SetBkMode(dc, TRANSPARENT);
+  const std::optional<ThemeColour> backdrop = CaptionBackdrop(highContrast);
+  SetBkMode(dc, backdrop ? OPAQUE : TRANSPARENT);
+  if (backdrop) SetBkColor(dc, ToColorRef(*backdrop));
   SetTextColor(dc, colour);
   TextOutW(dc, place.left, place.top, caption_.c_str(), static_cast<int>(caption_.size()));
   SelectObject(dc, previous);
@@ -148,6 +154,14 @@ LRESULT CALLBACK Template::WindowProc(HWND window, UINT message, WPARAM wParam, 
     }
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+      // A high-contrast theme switched on or off: Paint asks again.
+      InvalidateRect(window, nullptr, FALSE);
+      break;
+    case WM_DESTROY:
+      if (self != nullptr) self->annotations_.Clear(window);
+      break;
     case WM_NCDESTROY:
       // Destroyed with its owner: the handle must not be destroyed a second time.
       if (self != nullptr) self->window_ = nullptr;

@@ -1,5 +1,6 @@
 // The progress window as a borderless Win32 popup: the bar and its percentage, drawn from the
-// shared progress model. It never takes the focus.
+// shared progress model, and a progress bar with its value to assistive technology. It never
+// takes the focus.
 #pragma once
 
 #include <windows.h>
@@ -10,14 +11,16 @@
 
 #include "report/progress_sink.h"
 #include "ui/progress_model.h"
+#include "ui/win32/accessible_annotations.h"
 #include "ui/win32/dialog_font.h"
 
 namespace zorvane {
 
 class Template final : public ProgressSink, private ProgressView {
  public:
-  // The window is made hidden on the first call that shows it.
-  explicit Template(HINSTANCE instance) : instance_(instance) {}
+  // The window is made hidden on the first call that shows it. `annotations` outlives it.
+  Template(HINSTANCE instance, AccessibleAnnotations& annotations)
+      : instance_(instance), annotations_(annotations) {}
   ~Template() override;
   Template(const Template&) = delete;
   Template& operator=(const Template&) = delete;
@@ -38,18 +41,20 @@ class Template final : public ProgressSink, private ProgressView {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void CreateHidden();
   void Paint(HDC dc) const;
-  void PaintCaption(HDC dc, PixelRect place, COLORREF colour) const;
+  void PaintCaption(HDC dc, PixelRect place, COLORREF colour, bool highContrast) const;
 
   // Shown without taking the focus; made on the first show.
   void Show() override;
   void Hide() override;
   void SetCaption(std::string_view caption) override;
   TwipsExtent CaptionSize() const override;
-  // Paints the window there and then (UpdateWindow).
+  // The value assistive technology reads, with the change sent at once.
   void SetValue(std::int16_t Percent) override;
+  // Paints the window there and then (UpdateWindow).
   void Repaint() override;
 
   HINSTANCE instance_;
+  AccessibleAnnotations& annotations_;
   HWND owner_ = nullptr;
   HWND window_ = nullptr;
   Dpi dpi_;

@@ -1,0 +1,47 @@
+// What the windows tell assistive technology beyond what the standard controls give by
+// themselves: a name, description, keyboard shortcut, value or role set on a window's object.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+struct IAccPropServices;
+
+namespace zorvane {
+
+enum class AccessibleText { Name, Description, KeyboardShortcut, Value };
+
+class AccessibleAnnotations {
+ public:
+  virtual ~AccessibleAnnotations() = default;
+  // One text of the window's own object (its client area). An empty text removes it, so that
+  // what the control gives by itself shows again.
+  virtual void SetText(HWND window, AccessibleText property, std::wstring_view text) = 0;
+  // One of the ROLE_SYSTEM_ values.
+  virtual void SetRole(HWND window, LONG role) = 0;
+  // Removes everything set on the window. Called before the window is destroyed: the system keeps
+  // the annotations by handle, and a new window may get the same one.
+  virtual void Clear(HWND window) = 0;
+};
+
+// Through the system's annotation service (IAccPropServices), which every client of MSAA and UI
+// Automation consults. Without COM or the service the windows keep what the controls give.
+class SystemAnnotations final : public AccessibleAnnotations {
+ public:
+  // Joins this thread to a single-threaded COM apartment for as long as it lives.
+  SystemAnnotations();
+  ~SystemAnnotations() override;
+  SystemAnnotations(const SystemAnnotations&) = delete;
+  SystemAnnotations& operator=(const SystemAnnotations&) = delete;
+
+  void SetText(HWND window, AccessibleText property, std::wstring_view text) override;
+  void SetRole(HWND window, LONG role) override;
+  void Clear(HWND window) override;
+
+ private:
+  bool comJoined_ = false;
+  IAccPropServices* services_ = nullptr;
+};
+
+}  // namespace zorvane

@@ -1,0 +1,43 @@
+// What Form1 tells assistive technology: its controls' names, descriptions and shortcuts, the
+// latest prime and the run's changes as descriptions, and the focus rectangle from the start.
+#include "ui/win32/form1.h"
+
+#include <oleacc.h>
+
+#include "ui/accessibility_model.h"
+#include "ui/win32/win32_text.h"
+
+namespace zorvane {
+
+void Form1::AnnotateControls() {
+  // An empty text leaves what the control gives by itself: the caption is the name of the
+  // buttons and the box.
+  for (const ControlAccess& access : kForm1Access) {
+    const HWND control = Control(access.id);
+    annotations_.SetText(control, AccessibleText::Name, ToWide(access.name));
+    annotations_.SetText(control, AccessibleText::Description, ToWide(access.description));
+    annotations_.SetText(control, AccessibleText::KeyboardShortcut,
+                         ToWide(ShortcutText(access.id)));
+  }
+  // A static the window draws could otherwise pass for a picture.
+  annotations_.SetRole(Control(ControlId::Label1), ROLE_SYSTEM_STATICTEXT);
+}
+
+void Form1::ClearAnnotations() {
+  for (const ControlSpec& spec : kForm1Controls) annotations_.Clear(Control(spec.id));
+}
+
+void Form1::SetDescription(ControlId id, std::string_view description) {
+  const HWND control = Control(id);
+  annotations_.SetText(control, AccessibleText::Description, ToWide(description));
+  NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void Form1::ShowFocusCues() {
+  // Windows hides the focus rectangle and access keys of a window opened with the mouse until a
+  // key is pressed; someone on the keyboard must see from the start where the focus is.
+  SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL),
+               0);
+}
+
+}  // namespace zorvane
