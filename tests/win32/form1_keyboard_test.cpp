@@ -1,0 +1,157 @@
+// The real Win32 Form1 in this process, driven as someone on the keyboard or a screen reader
+// drives it: the box's default action (a click) switches compact mode, and Alt shortcuts go
+// through the program's own message handling.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <ostream>
+
+#include "tests/win32/event_log.h"
+#include "tests/win32/form1_fixture.h"
+#include "tests/win32/msaa_reader.h"
+#include "ui/win32/win32_text.h"
+
+namespace zorvane {
+namespace {
+
+using testing::ComApartment;
+using testing::Form1Parts;
+using testing::MsaaObject;
+using testing::PumpUntil;
+
+class Form1KeyboardTest : public ::testing::Test {
+ protected:
+  HWND Control(ControlId id) const { return parts_.Control(id); }
+  bool Checked() const {
+    return SendMessageW(Control(ControlId::Check1), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  }
+  bool Shown(ControlId id) const { return IsWindowVisible(Control(id)) != FALSE; }
+  PixelSize OuterSize() const {
+    RECT outer{};
+    GetWindowRect(parts_.form->Handle(), &outer);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+  }
+  PixelSize OuterSizeOf(TwipsSize twips) const {
+    const double dpi = GetDpiForWindow(parts_.form->Handle());
+    return TwipsToPixels(twips, Dpi{dpi, dpi});
+  }
+  bool OnTop() const {
+    return (GetWindowLongPtrW(parts_.form->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  }
+  // Alt and `key` pressed where the focus is, handled as the program's loop handles it.
+  void PressAlt(UINT message, WPARAM key, bool held = false) {
+    const LPARAM alt = LPARAM{1} << 29;
+    const LPARAM repeat = held ? LPARAM{1} << 30 : 0;
+    MSG pressed{GetFocus(), message, key, alt | repeat | 1, 0, {}};
+    HandleMessage(*parts_.form, pressed);
+  }
+  void Stop() {
+    SendMessageW(Control(ControlId::Command1), BM_CLICK, 0, 0);
+    SendMessageW(Control(ControlId::Command1), BM_CLICK, 0, 0);
+  }
+
+  ComApartment com_;
+  Form1Parts parts_;
+};
+
+struct CompactCase {
+  const char* name;
+  int clicks;
+  bool checked;
+  TwipsSize outer;
+  friend void PrintTo(const CompactCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class Check1ClickTest : public Form1KeyboardTest,
+                        public ::testing::WithParamInterface<CompactCase> {};
+
+// BM_CLICK is what MSAA's default action for a check box sends.
+TEST_P(Check1ClickTest, SwitchesCompactModeAsAMouseClickDoes) {
+  for (int click = 0; click < GetParam().clicks; ++click) {
+    SendMessageW(Control(ControlId::Check1), BM_CLICK, 0, 0);
+  }
+  const bool compact = GetParam().checked;
+  EXPECT_EQ(Checked(), compact);
+  EXPECT_EQ(OuterSize(), OuterSizeOf(GetParam().outer));
+  EXPECT_EQ(OnTop(), compact);
+  EXPECT_EQ(Shown(ControlId::Command1), !compact);
+  EXPECT_EQ(Shown(ControlId::Text1), !compact);
+  EXPECT_TRUE(Shown(ControlId::Label1));
+  EXPECT_TRUE(Shown(ControlId::Check1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, Check1ClickTest,
+                         ::testing::Values(CompactCase{"Once", 1, true, kCompactOuterSize},
+                                           CompactCase{"Twice", 2, false, kFullOuterSize}),
+                         [](const ::testing::TestParamInfo<CompactCase>& info) {
+                           return info.param.name;
+                         });
+
+TEST_F(Form1KeyboardTest, Check1DefaultActionThroughMsaaSwitchesCompactMode) {
+  const HRESULT result = MsaaObject(Control(ControlId::Check1)).DoDefaultAction();
+  if (result == E_NOTIMPL) GTEST_SKIP() << "this system's MSAA gives a check box no action";
+  ASSERT_EQ(result, S_OK);
+  // Windows may post the click rather than send it.
+  ASSERT_TRUE(PumpUntil([this] { return Checked(); }, parts_.Loop()));
+  EXPECT_EQ(OuterSize(), OuterSizeOf(kCompactOuterSize));
+  EXPECT_FALSE(Shown(ControlId::Text1));
+}
+
+struct ShortcutCase {
+  const char* name;
+  wchar_t key;
+  bool stoppedFirst;
+  bool (*done)(const Form1Parts&);  // what the shortcut did
+  friend void PrintTo(const ShortcutCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class AltShortcutTest : public Form1KeyboardTest,
+                        public ::testing::WithParamInterface<ShortcutCase> {};
+
+bool Running(const Form1Parts& parts) {
+  return WindowText(parts.Control(ControlId::Command1)) == L"Stop";
+}
+bool Compact(const Form1Parts& parts) {
+  return SendMessageW(parts.Control(ControlId::Check1), BM_GETCHECK, 0, 0) == BST_CHECKED &&
+         IsWindowVisible(parts.Control(ControlId::Text1)) == FALSE;
+}
+bool InBatchSize(const Form1Parts& parts) { return GetFocus() == parts.Control(ControlId::Text1); }
+bool ReportAsked(const Form1Parts& parts) { return parts.dialogs.asked == 1; }
+
+TEST_P(AltShortcutTest, ActsWithoutTheMouse) {
+  if (GetParam().stoppedFirst) Stop();
+  PressAlt(WM_SYSCHAR, GetParam().key);
+  EXPECT_TRUE(GetParam().done(parts_));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AltShortcutTest,
+    ::testing::Values(ShortcutCase{"S_Starts", L's', false, Running},
+                      ShortcutCase{"ShiftS_Starts", L'S', false, Running},
+                      ShortcutCase{"C_SwitchesCompactMode", L'c', false, Compact},
+                      ShortcutCase{"B_GoesToTheBatchSize", L'b', false, InBatchSize},
+                      ShortcutCase{"R_Reports", L'r', true, ReportAsked}),
+    [](const ::testing::TestParamInfo<ShortcutCase>& info) { return info.param.name; });
+
+TEST_F(Form1KeyboardTest, HeldShortcutActsOnce) {
+  PressAlt(WM_SYSCHAR, L's');
+  PressAlt(WM_SYSCHAR, L's', true);
+  PressAlt(WM_SYSCHAR, L's', true);
+  EXPECT_EQ(WindowText(Control(ControlId::Command1)), L"Stop");
+}
+
+TEST_F(Form1KeyboardTest, ReportShortcutDoesNothingBeforeAStop) {
+  PressAlt(WM_SYSCHAR, L'r');
+  EXPECT_EQ(parts_.dialogs.asked, 0);
+  EXPECT_EQ(WindowText(Control(ControlId::Command1)), L"Start");
+}
+
+// The shortcuts must leave the system's own Alt keys alone.
+TEST_F(Form1KeyboardTest, AltF4StillClosesTheWindow) {
+  const HWND window = parts_.form->Handle();
+  PressAlt(WM_SYSKEYDOWN, VK_F4);
+  EXPECT_TRUE(PumpUntil([window] { return IsWindow(window) == FALSE; }, parts_.Loop()));
+}
+
+}  // namespace
+}  // namespace zorvane

@@ -1,0 +1,61 @@
+// Annotations for tests: keeps what each window was given, the way the system's service would
+// hand it to a screen reader, and notes every description and every clearing.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ui/win32/accessible_annotations.h"
+
+namespace zorvane::testing {
+
+class RecordingAnnotations final : public AccessibleAnnotations {
+ public:
+  // Every description set, in order, with its window.
+  std::vector<std::pair<HWND, std::wstring>> descriptions;
+  std::vector<HWND> cleared;
+
+  void SetText(HWND window, AccessibleText property, std::wstring_view text) override {
+    if (property == AccessibleText::Description) descriptions.emplace_back(window, text);
+    if (text.empty()) {
+      texts_.erase({window, property});
+    } else {
+      texts_[{window, property}] = text;
+    }
+  }
+  void SetRole(HWND window, LONG role) override { roles_[window] = role; }
+  void Clear(HWND window) override {
+    cleared.push_back(window);
+    std::erase_if(texts_, [window](const auto& entry) { return entry.first.first == window; });
+    roles_.erase(window);
+  }
+
+  // Empty when nothing is set.
+  std::wstring Text(HWND window, AccessibleText property) const {
+    const auto found = texts_.find({window, property});
+    return found == texts_.end() ? std::wstring() : found->second;
+  }
+  // 0 when none is set.
+  LONG Role(HWND window) const {
+    const auto found = roles_.find(window);
+    return found == roles_.end() ? 0 : found->second;
+  }
+  // How many descriptions `window` was given.
+  std::size_t DescriptionCount(HWND window) const {
+    std::size_t count = 0;
+    for (const auto& [described, text] : descriptions) count += described == window ? 1 : 0;
+    return count;
+  }
+  bool Empty() const { return texts_.empty() && roles_.empty(); }
+
+ private:
+  std::map<std::pair<HWND, AccessibleText>, std::wstring> texts_;
+  std::map<HWND, LONG> roles_;
+};
+
+}  // namespace zorvane::testing

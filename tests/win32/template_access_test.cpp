@@ -1,0 +1,89 @@
+// The Win32 progress window as assistive technology meets it: a progress bar named for the
+// report, whose value is each percentage as it comes, annotated until it is destroyed.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <oleacc.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "tests/win32/event_log.h"
+#include "tests/win32/msaa_reader.h"
+#include "tests/win32/recording_annotations.h"
+#include "ui/win32/template.h"
+#include "ui/win32/win32_text.h"
+
+namespace zorvane {
+namespace {
+
+using testing::ComApartment;
+using testing::EventLog;
+using testing::MsaaObject;
+using testing::RecordingAnnotations;
+
+class TemplateAccessTest : public ::testing::Test {
+ protected:
+  TemplateAccessTest()
+      : owner_(CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr)) {
+    progress_.SetOwner(owner_);
+  }
+  ~TemplateAccessTest() override {
+    if (IsWindow(owner_)) DestroyWindow(owner_);
+  }
+  std::wstring Annotated(AccessibleText property) const {
+    return annotations_.Text(progress_.Handle(), property);
+  }
+
+  ComApartment com_;
+  EventLog log_;
+  RecordingAnnotations annotations_;
+  HWND owner_;
+  Template progress_{GetModuleHandleW(nullptr), annotations_};
+};
+
+TEST_F(TemplateAccessTest, IsAProgressBarNamedForTheReport) {
+  progress_.Progress(37);
+  const HWND window = progress_.Handle();
+  EXPECT_EQ(annotations_.Role(window), ROLE_SYSTEM_PROGRESSBAR);
+  EXPECT_EQ(Annotated(AccessibleText::Name), L"Writing report");
+  EXPECT_EQ(Annotated(AccessibleText::Value), L"37%");
+  // The title shows nowhere, but a reader without the annotation still has the name.
+  EXPECT_EQ(WindowText(window), L"Writing report");
+  EXPECT_EQ(MsaaObject(window).Name(), L"Writing report");
+}
+
+// The report is written on the window's thread: each value must go out while it is written,
+// not when the message loop next runs.
+TEST_F(TemplateAccessTest, EachPercentageIsToldAsItComes) {
+  const std::int16_t percentages[] = {0, 10, 37, 100};
+  std::size_t told = 0;
+  for (const std::int16_t percent : percentages) {
+    progress_.Progress(percent);
+    ASSERT_TRUE(log_.Settle());
+    EXPECT_EQ(log_.Count(EVENT_OBJECT_VALUECHANGE, progress_.Handle()), ++told);
+    EXPECT_EQ(Annotated(AccessibleText::Value), std::to_wstring(percent) + L"%");
+  }
+}
+
+TEST_F(TemplateAccessTest, HidingKeepsTheLastValueAndTellsNothing) {
+  progress_.Progress(37);
+  progress_.Progress(101);
+  ASSERT_TRUE(log_.Settle());
+  EXPECT_EQ(log_.Count(EVENT_OBJECT_VALUECHANGE, progress_.Handle()), 1U);
+  EXPECT_EQ(Annotated(AccessibleText::Value), L"37%");
+  EXPECT_FALSE(IsWindowVisible(progress_.Handle()));
+}
+
+TEST_F(TemplateAccessTest, ClearsItsAnnotationsWhenItsOwnerGoes) {
+  progress_.Progress(37);
+  const HWND window = progress_.Handle();
+  DestroyWindow(owner_);
+  EXPECT_NE(std::find(annotations_.cleared.begin(), annotations_.cleared.end(), window),
+            annotations_.cleared.end());
+  EXPECT_TRUE(annotations_.Empty());
+}
+
+}  // namespace
+}  // namespace zorvane
