@@ -9,6 +9,7 @@
 #include "report/report_command.h"
 #include "run/system_clock.h"
 #include "ui/held_progress.h"
+#include "ui/qt/command_line.h"
 #include "ui/qt/editor_launcher.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/message_box_dialogs.h"
@@ -17,15 +18,16 @@
 
 namespace {
 
-// --help and --version print and exit; anything else on the command line is an error. Parsed
-// before the window system is touched, so both work without a display.
+// --help and --version print and exit; any other option but Qt's own (-style, -platform,
+// -reverse...) is an error. Parsed before the window system is touched, so both work without a
+// display; QApplication takes Qt's options afterwards.
 void HandleCommandLine(int argc, char* argv[]) {
   const QCoreApplication app(argc, argv);
   QCommandLineParser parser;
   parser.setApplicationDescription("Hunts prime numbers by trial division.");
   parser.addHelpOption();
   parser.addVersionOption();
-  parser.process(app);
+  parser.process(zorvane::WithoutQtOptions(QCoreApplication::arguments()));
 }
 
 }  // namespace
