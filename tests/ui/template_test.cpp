@@ -3,6 +3,8 @@
 #include "ui/qt/template.h"
 #include "ui/qt/twips.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -38,6 +40,8 @@ class TemplateTest : public QObject {
   void IsABorderlessToolWindowThatTakesNoFocus();
   void ProgressSetsBarAndCaption_data();
   void ProgressSetsBarAndCaption();
+  void IsAProgressBarWithTheShownPercentageAsItsValue_data();
+  void IsAProgressBarWithTheShownPercentageAsItsValue();
   void LabelCentreLies60TwipsLeftOfAndAboveTheBarCentre();
   void FirstShowCentresTheWindowOnTheScreen();
   void HundredAndOneHidesAndKeepsBarAndCaption();
@@ -93,6 +97,40 @@ void TemplateTest::ProgressSetsBarAndCaption() {
   // The label sizes itself to the caption, at 12 points.
   QCOMPARE(Display()->font().pointSize(), 12);
   QCOMPARE(Display()->size(), Display()->sizeHint());
+}
+
+void TemplateTest::IsAProgressBarWithTheShownPercentageAsItsValue_data() {
+  QTest::addColumn<QList<int>>("percents");  // given to Progress in turn
+  QTest::addColumn<int>("value");
+  QTest::addColumn<QString>("valueText");
+  QTest::addColumn<bool>("shown");
+  QTest::newRow("never shown") << QList<int>{} << 0 << "X %" << false;
+  QTest::newRow("first step") << QList<int>{1} << 1 << "1%" << true;
+  QTest::newRow("rising") << QList<int>{10, 20, 30} << 30 << "30%" << true;
+  QTest::newRow("full") << QList<int>{100} << 100 << "100%" << true;
+  QTest::newRow("below zero counts as 0") << QList<int>{50, -5} << 0 << "0%" << true;
+  QTest::newRow("hiding keeps the last value") << QList<int>{100, 101} << 100 << "100%" << false;
+}
+
+void TemplateTest::IsAProgressBarWithTheShownPercentageAsItsValue() {
+  QFETCH(QList<int>, percents);
+  QFETCH(int, value);
+  QFETCH(QString, valueText);
+  QFETCH(bool, shown);
+  for (const int percent : percents) window_->Progress(static_cast<std::int16_t>(percent));
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window_.get());
+  QVERIFY(bar != nullptr);
+  QCOMPARE(bar->role(), QAccessible::ProgressBar);
+  QCOMPARE(bar->text(QAccessible::Name), QString("Writing report"));
+  QCOMPARE(bar->text(QAccessible::Value), valueText);
+  // The percentage is the bar's value, not a label inside it.
+  QCOMPARE(bar->childCount(), 0);
+  QCOMPARE(bar->state().invisible, !shown);
+  QAccessibleValueInterface* range = bar->valueInterface();
+  QVERIFY(range != nullptr);
+  QCOMPARE(range->currentValue().toInt(), value);
+  QCOMPARE(range->minimumValue().toInt(), 0);
+  QCOMPARE(range->maximumValue().toInt(), 100);
 }
 
 void TemplateTest::LabelCentreLies60TwipsLeftOfAndAboveTheBarCentre() {

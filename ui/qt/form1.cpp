@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <stdexcept>
 
+#include "ui/accessibility_model.h"
+#include "ui/qt/accessible_factory.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/select_all_line_edit.h"
 #include "ui/qt/twips.h"
@@ -33,9 +35,17 @@ CheckValue ToCheckValue(Qt::CheckState state) {
   return CheckValue::Grayed;
 }
 
+// The name and description a screen reader gives the control, where its caption is not enough.
+void Describe(QWidget& control, ControlId id) {
+  const ControlAccess& access = Form1Access(id);
+  if (!access.name.empty()) control.setAccessibleName(ToQString(access.name));
+  control.setAccessibleDescription(ToQString(access.description));
+}
+
 }  // namespace
 
 Form1::Form1(const Form1Edges& edges, QWidget* parent) : QWidget(parent) {
+  InstallAccessibleFactory();
   // Checks the edges before a single control is made.
   Form1View& view = *this;
   controller_ = std::make_unique<Form1Controller>(edges, view);
@@ -62,6 +72,7 @@ void Form1::CreateControls() {
   for (const ControlSpec& spec : kForm1Controls) {
     QWidget* control = CreateControl(spec);
     control->setObjectName(ToQString(spec.name));
+    Describe(*control, spec.id);
     if (!spec.visible) control->hide();
     controls_.at(static_cast<std::size_t>(spec.id)) = control;
   }
@@ -127,7 +138,8 @@ void Form1::ConnectControls() {
   Form1Controller* controller = controller_.get();
   connect(Command1, &QPushButton::clicked, this, [controller] { controller->Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [controller] { controller->Command2_Click(); });
-  connect(Check1, &QCheckBox::clicked, this, &Form1::Check1_Click);
+  // Toggled, not clicked: the accessible Toggle action changes the box without a click.
+  connect(Check1, &QCheckBox::toggled, this, &Form1::Check1_Click);
   connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
   connect(Text1, &SelectAllLineEdit::gotFocus, this,
           [controller] { controller->Text1_GotFocus(); });
@@ -208,13 +220,14 @@ void Form1::SetCheck1Value(CheckValue value) {
   Check1->setCheckState(value == CheckValue::Checked ? Qt::Checked : Qt::Unchecked);
 }
 
-std::optional<ControlId> Form1::FocusedControl() const {
-  const QWidget* focus = focusWidget();
+std::optional<ControlId> Form1::ControlOf(const QWidget* widget) const {
   for (const ControlSpec& spec : kForm1Controls) {
-    if (&Control(spec.id) == focus) return spec.id;
+    if (controls_.at(static_cast<std::size_t>(spec.id)) == widget) return spec.id;
   }
   return std::nullopt;
 }
+
+std::optional<ControlId> Form1::FocusedControl() const { return ControlOf(focusWidget()); }
 
 void Form1::SetFocus(ControlId id) { Control(id).setFocus(); }
 

@@ -37,6 +37,8 @@ class Form1 final : public QWidget, private Form1View {
   void SetWindowOnTop(QWidget* f, bool bAlwaysOnTop);
 
   SearchState& State() { return controller_->State(); }
+  // Which of the window's controls `widget` is, if any.
+  std::optional<ControlId> ControlOf(const QWidget* widget) const;
 
   void Timer1_Timer();
 

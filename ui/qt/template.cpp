@@ -2,6 +2,7 @@
 // itself synchronously instead of waiting for the event loop.
 #include "ui/qt/template.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QEventLoop>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QWindow>
 #include <chrono>
 
+#include "ui/accessibility_model.h"
+#include "ui/qt/accessible_factory.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/twips.h"
 #include "ui/qt/window_system.h"
@@ -49,8 +52,12 @@ class ExposeWatcher final : public QObject {
 
 Template::Template()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
-      display_(new QLabel(ToQString(kDisplayDesignCaption), this)),
       dpi_(ScreenDpi(*this)) {
+  InstallAccessibleFactory();
+  display_ = new QLabel(ToQString(kDisplayDesignCaption), this);
+  // The percentage reaches assistive technology as the bar's value. A label without a name of
+  // its own would also send each new caption as a change of its name.
+  display_->setAccessibleName(ToQString(kTemplateAccessibleName));
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
   setFixedSize(zorvane::ToPixels(kTemplateClient, dpi_));
@@ -166,7 +173,12 @@ TwipsExtent Template::CaptionSize() const {
                      PixelsToTwips(display_->height(), dpi_.y)};
 }
 
-void Template::SetValue(std::int16_t /*Percent*/) {}
+void Template::SetValue(std::int16_t Percent) {
+  if (Percent == value_) return;
+  value_ = Percent;
+  QAccessibleValueChangeEvent change(this, Percent);
+  QAccessible::updateAccessibility(&change);
+}
 
 // Display is a child widget, so its place is drawn by moving it.
 void Template::Repaint() {

@@ -37,6 +37,8 @@ class Template final : public QWidget, public ProgressSink, private ProgressView
   bool BackVisible() const { return state_.barVisible; }
   QString DisplayCaption() const;
   QRectF DisplayGeometry() const;
+  // The bar's percentage as assistive technology reads it.
+  std::int16_t Value() const { return value_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -54,10 +56,11 @@ class Template final : public QWidget, public ProgressSink, private ProgressView
   void WaitUntilExposed();
   void MoveDisplay();
 
-  QLabel* display_;
+  QLabel* display_ = nullptr;
   QPointer<QWidget> owner_;
   Dpi dpi_;
   ProgressState state_;
+  std::int16_t value_ = 0;
   bool everShown_ = false;
 };
 

@@ -1,0 +1,139 @@
+// Qt Test tests of what assistive technology reads from the main window and can do with it: the
+// window's role, each control's name, description and shortcut, and the controls' own actions.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QWindow>
+#include <QtTest>
+
+#include "tests/ui/form1_fixture.h"
+#include "ui/accessibility_model.h"
+#include "ui/qt/qt_text.h"
+#include "ui/qt/twips.h"
+
+namespace zorvane {
+
+namespace {
+
+QAccessibleInterface& Accessible(QObject& object) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&object);
+  if (iface == nullptr) qFatal("no accessible interface");
+  return *iface;
+}
+
+// The key bindings of the control's first action, the one a screen reader offers.
+QStringList FirstActionKeys(QAccessibleInterface& iface) {
+  QAccessibleActionInterface* actions = iface.actionInterface();
+  if (actions == nullptr || actions->actionNames().isEmpty()) return {};
+  return actions->keyBindingsForAction(actions->actionNames().first());
+}
+
+}  // namespace
+
+class Form1AccessibleTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void init() { fixture_.Make(); }
+  void cleanup() { fixture_.Close(); }
+
+  void WindowIsAFrameNamedByItsCaption();
+  void ControlsSayWhatTheyAreAndTheirShortcut_data();
+  void ControlsSayWhatTheyAreAndTheirShortcut();
+  void LabelKeepsItsNameAndTellsThePrimeInItsDescription();
+  void ToggleActionSwitchesCompactModeAsAClickDoes();
+  void PressActionClicksTheButtonFromTheEventLoop();
+
+ private:
+  testing::Form1Fixture fixture_;
+};
+
+void Form1AccessibleTest::WindowIsAFrameNamedByItsCaption() {
+  QAccessibleInterface& window = Accessible(fixture_.Form());
+  QCOMPARE(window.role(), QAccessible::Window);
+  QCOMPARE(window.text(QAccessible::Name), QString("Zorvane 4"));
+  QCOMPARE(window.childCount(), 5);
+}
+
+void Form1AccessibleTest::ControlsSayWhatTheyAreAndTheirShortcut_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QAccessible::Role>("role");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QStringList>("keys");
+  QTest::newRow("Label1") << "Label1" << QAccessible::StaticText << "Latest prime" << QStringList();
+  QTest::newRow("Check1") << "Check1" << QAccessible::CheckBox << "Compact mode"
+                          << QStringList{"Alt+C"};
+  QTest::newRow("Command1") << "Command1" << QAccessible::Button << "Start" << QStringList{"Alt+S"};
+  QTest::newRow("Command2") << "Command2" << QAccessible::Button << "Report"
+                            << QStringList{"Alt+R"};
+  // Qt reads a text box's key binding from a label it belongs to, which Text1 has none of.
+  QTest::newRow("Text1") << "Text1" << QAccessible::EditableText << "Batch size" << QStringList();
+}
+
+void Form1AccessibleTest::ControlsSayWhatTheyAreAndTheirShortcut() {
+  QFETCH(QString, control);
+  QFETCH(QAccessible::Role, role);
+  QFETCH(QString, name);
+  QFETCH(QStringList, keys);
+  auto& widget = fixture_.Control<QWidget>(control.toLatin1().constData());
+  const ControlId id = fixture_.Form().ControlOf(&widget).value();
+  QAccessibleInterface& iface = Accessible(widget);
+  QCOMPARE(iface.role(), role);
+  QCOMPARE(iface.text(QAccessible::Name), name);
+  QCOMPARE(iface.text(QAccessible::Description), ToQString(Form1Access(id).description));
+  QCOMPARE(FirstActionKeys(iface), keys);
+  QCOMPARE(iface.parent()->object(), &fixture_.Form());
+}
+
+void Form1AccessibleTest::LabelKeepsItsNameAndTellsThePrimeInItsDescription() {
+  auto& label = fixture_.Control<QLabel>("Label1");
+  fixture_.Control<QPushButton>("Command1").click();
+  fixture_.Form().Timer1_Timer();
+  QCOMPARE(label.text(), QString("7927"));
+  QAccessibleInterface& iface = Accessible(label);
+  QCOMPARE(iface.text(QAccessible::Name), QString("Latest prime"));
+  QCOMPARE(iface.text(QAccessible::Description), QString("7927"));
+}
+
+void Form1AccessibleTest::ToggleActionSwitchesCompactModeAsAClickDoes() {
+  auto& check1 = fixture_.Control<QCheckBox>("Check1");
+  QAccessibleInterface& box = Accessible(check1);
+  QCOMPARE(box.actionInterface()->actionNames().first(),
+           QAccessibleActionInterface::toggleAction());
+  const Dpi dpi = ScreenDpi(fixture_.Form());
+  struct Step {
+    bool checked;
+    TwipsSize outer;
+  };
+  for (const Step step : {Step{true, kCompactOuterSize}, Step{false, kFullOuterSize}}) {
+    box.actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(check1.isChecked(), step.checked);
+    QCOMPARE(box.state().checked, step.checked);
+    QCOMPARE(fixture_.Form().frameGeometry().size(), ToPixels(step.outer, dpi));
+    QCOMPARE(fixture_.Form().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint),
+             step.checked);
+    // The cut-off controls are gone for a screen reader too.
+    QCOMPARE(Accessible(fixture_.Control<QWidget>("Command1")).state().invisible, step.checked);
+    QCOMPARE(Accessible(fixture_.Control<QWidget>("Text1")).state().invisible, step.checked);
+    QVERIFY(!Accessible(fixture_.Control<QWidget>("Label1")).state().invisible);
+  }
+}
+
+void Form1AccessibleTest::PressActionClicksTheButtonFromTheEventLoop() {
+  auto& command1 = fixture_.Control<QPushButton>("Command1");
+  QSignalSpy clicked(&command1, &QPushButton::clicked);
+  Accessible(command1).actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  // Not yet: a box that Report would open must not block the screen reader's call.
+  QCOMPARE(clicked.count(), 0);
+  QVERIFY(clicked.wait());
+  QCOMPARE(command1.text(), QString("Stop"));
+  QCOMPARE(Accessible(command1).text(QAccessible::Name), QString("Stop"));
+}
+
+}  // namespace zorvane
+
+QTEST_MAIN(zorvane::Form1AccessibleTest)
+#include "form1_accessible_test.moc"

@@ -1,0 +1,56 @@
+// A main window for the Qt tests on the offscreen platform: fake edges that decline every report,
+// a small table, the window made active, and its controls found by name.
+#pragma once
+
+#include <QApplication>
+#include <QtTest>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "report/progress_sink.h"
+#include "tests/fake_clock.h"
+#include "tests/fake_dialogs.h"
+#include "tests/fake_editor.h"
+#include "ui/qt/form1.h"
+
+namespace zorvane::testing {
+
+class Form1Fixture {
+ public:
+  static constexpr std::int32_t kSlots = 2001;  // room for 2,000 primes
+
+  FakeClock clock;
+  DecliningDialogs dialogs;
+  SilentProgress progress;
+  FakeEditor editor;
+
+  // A new window, active; the one before it closes first.
+  Form1& Make(std::int32_t tableSlots = kSlots) {
+    form_.reset();
+    dialogs.asked = 0;
+    form_ = std::make_unique<Form1>(Form1Edges{.clock = &clock,
+                                               .dialogs = &dialogs,
+                                               .progress = &progress,
+                                               .editor = &editor,
+                                               .workingFolder = std::filesystem::current_path(),
+                                               .tableSlots = tableSlots});
+    QApplication::setActiveWindow(form_.get());
+    if (!QTest::qWaitForWindowActive(form_.get())) qFatal("the window never became active");
+    return *form_;
+  }
+  void Close() { form_.reset(); }
+
+  Form1& Form() const { return *form_; }
+  template <typename T>
+  T& Control(const char* name) const {
+    T* control = form_->findChild<T*>(name);
+    if (control == nullptr) qFatal("no control %s", name);
+    return *control;
+  }
+
+ private:
+  std::unique_ptr<Form1> form_;
+};
+
+}  // namespace zorvane::testing
