@@ -115,7 +115,9 @@ void Form1Test::StartsWithTheInitialControls() {
   QCOMPARE(Control<QCheckBox>("Check1")->text(), QString("Compact mode"));
   QVERIFY(!Control<QCheckBox>("Check1")->isChecked());
   QCOMPARE(Control<QPushButton>("Command1")->text(), QString("Start"));
-  QVERIFY(Control<QPushButton>("Command1")->isDefault());
+  // Enter clicks it through the window's Enter rule; as Qt's default button it would always look
+  // focused.
+  QVERIFY(!Control<QPushButton>("Command1")->isDefault());
   QVERIFY(Control<QPushButton>("Command2")->isHidden());
   QCOMPARE(Control<QLineEdit>("Text1")->text(), QString("1000   (Speed/Lag)"));
   QCOMPARE(Control<QTimer>("Timer1")->interval(), 1);

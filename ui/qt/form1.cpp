@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <cstddef>
@@ -96,8 +97,9 @@ QWidget* Form1::CreateControl(const ControlSpec& spec) {
       Check1 = new QCheckBox(caption, this);
       return Check1;
     case ControlId::Command1:
+      // Not Qt's default button: the style would frame it as focused all the time. Enter that
+      // no control takes reaches Command1 through the window's Enter rule instead.
       Command1 = new QPushButton(caption, this);
-      Command1->setDefault(true);
       return Command1;
     case ControlId::Command2:
       Command2 = new QPushButton(caption, this);
@@ -143,6 +145,19 @@ void Form1::ConnectControls() {
   connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
   connect(Text1, &SelectAllLineEdit::gotFocus, this,
           [controller] { controller->Text1_GotFocus(); });
+  CreateShortcuts();
+}
+
+// On the window rather than the controls, so each works while compact mode hides its control.
+void Form1::CreateShortcuts() {
+  Form1Controller* controller = controller_.get();
+  for (const ControlAccess& access : kForm1Access) {
+    if (access.shortcutKey == '\0') continue;
+    auto* shortcut = new QShortcut(QKeySequence(ToQString(ShortcutText(access.id))), this);
+    const char key = access.shortcutKey;
+    connect(shortcut, &QShortcut::activated, this,
+            [controller, key] { controller->Shortcut(key); });
+  }
 }
 
 void Form1::Timer1_Timer() { controller_->Timer1_Timer(); }
@@ -157,7 +172,12 @@ void Form1::Form_Unload() {
 void Form1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
     if (isActiveWindow()) {
+      // Styles draw the focus only once the keyboard has moved it. The window is as often reached
+      // from the keyboard (a closed message box, the window manager's keys), so the focus shows
+      // from every activation on, until a click inside.
+      setAttribute(Qt::WA_KeyboardFocusChange);
       controller_->Activated();
+      if (QWidget* focused = focusWidget()) focused->update();
     } else {
       controller_->Deactivated();
     }

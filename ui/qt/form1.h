@@ -53,6 +53,7 @@ class Form1 final : public QWidget, private Form1View {
   void PlaceControls();
   void SetTabOrder();
   void ConnectControls();
+  void CreateShortcuts();
   void Check1_Click();
   void Form_Unload();
   QWidget& Control(ControlId id) const;
