@@ -1,5 +1,6 @@
 // Qt Test tests of the main window on the offscreen platform, with a fake clock and small tables.
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +34,7 @@ class Form1Test : public QObject {
   void StartsWithTheInitialControls();
   void ControlsStandAtTheirTwipsPositions_data();
   void ControlsStandAtTheirTwipsPositions();
+  void Label1TextStaysBlackOnTheRedInADarkTheme();
   void ClicksWalkStartStopResume();
   void TickSearchesTheTypedBatchAndShowsTheLatestPrime_data();
   void TickSearchesTheTypedBatchAndShowsTheLatestPrime();
@@ -112,6 +114,7 @@ void Form1Test::StartsWithTheInitialControls() {
   QVERIFY(form_->testAttribute(Qt::WA_QuitOnClose));
   QCOMPARE(Control<QLabel>("Label1")->text(), QString("Prime number"));
   QCOMPARE(Control<QLabel>("Label1")->palette().color(QPalette::Window), QColor(255, 0, 0));
+  QCOMPARE(Control<QLabel>("Label1")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
   QCOMPARE(Control<QCheckBox>("Check1")->text(), QString("Compact mode"));
   QVERIFY(!Control<QCheckBox>("Check1")->isChecked());
   QCOMPARE(Control<QPushButton>("Command1")->text(), QString("Start"));
@@ -156,6 +159,29 @@ void Form1Test::ControlsStandAtTheirTwipsPositions() {
   QVERIFY(actual.width() >= expected.width());
   QVERIFY(actual.width() >= widget->sizeHint().width() || actual.right() == form_->width() - 1);
   QVERIFY(actual.right() < form_->width());
+}
+
+void Form1Test::Label1TextStaysBlackOnTheRedInADarkTheme() {
+  const QPalette before = QApplication::palette();
+  QPalette dark = before;
+  dark.setColor(QPalette::Window, QColor(30, 30, 30));
+  dark.setColor(QPalette::WindowText, Qt::white);
+  QApplication::setPalette(dark);
+  auto* label = Control<QLabel>("Label1");
+  const QColor text = label->palette().color(QPalette::WindowText);
+  const QImage pixels = label->grab().toImage();
+  QApplication::setPalette(before);
+  QCOMPARE(text, QColor(0, 0, 0));
+  // Glyphs blend black into the red; white text would leave green and blue in them.
+  bool drawn = false;
+  for (int y = 0; y < pixels.height(); ++y) {
+    for (int x = 0; x < pixels.width(); ++x) {
+      const QColor pixel = pixels.pixelColor(x, y);
+      QVERIFY2(pixel.green() < 64 && pixel.blue() < 64, "light text on the red");
+      drawn = drawn || pixel.red() < 128;
+    }
+  }
+  QVERIFY(drawn);
 }
 
 void Form1Test::ClicksWalkStartStopResume() {

@@ -87,9 +87,11 @@ QWidget* Form1::CreateControl(const ControlSpec& spec) {
   switch (spec.id) {
     case ControlId::Label1: {
       Label1 = new QLabel(caption, this);
-      QPalette background = Label1->palette();
-      background.setColor(QPalette::Window, ToQColor(kLabel1Background));
-      Label1->setPalette(background);
+      // Both colours are set: a dark theme's light text would be hard to read on the red.
+      QPalette colours = Label1->palette();
+      colours.setColor(QPalette::Window, ToQColor(kLabel1Background));
+      colours.setColor(QPalette::WindowText, ToQColor(kLabel1Text));
+      Label1->setPalette(colours);
       Label1->setAutoFillBackground(true);
       return Label1;
     }
