@@ -9,8 +9,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/test_hold.h"
 #include "tests/temp_folder.h"
-#include "ui/test_hold.h"
 
 namespace zorvane {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <thread>
 
-#include "ui/hold_events_windows.h"
-#include "ui/test_hold.h"
+#include "platform/hold_events_windows.h"
+#include "platform/test_hold.h"
 
 namespace zorvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "ui/test_hold.h"
+#include "platform/test_hold.h"
 
 namespace zorvane {
 

@@ -7,17 +7,10 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/test_hold.h"
 #include "report/progress_sink.h"
 
 namespace zorvane {
-
-// The test's side of a hold.
-class Hold {
- public:
-  virtual ~Hold() = default;
-  // Tells the test that the window is drawn, and returns once the test lets the program go on.
-  virtual void HoldUntilReleased() = 0;
-};
 
 // Passes every call through to the window, and holds once per run: right after the window has
 // drawn the first percentage from `holdAt` to 100. Hiding (above 100) never holds.

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/hold_events_windows.h"
+#include "platform/hold_events_windows.h"
 
 namespace {
 

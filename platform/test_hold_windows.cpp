@@ -1,7 +1,7 @@
 // The test hold on Windows: the program sets one named event and waits for another, which the
 // test (tests/win32/hold_gate) sets.
-#include "ui/hold_events_windows.h"
-#include "ui/test_hold.h"
+#include "platform/hold_events_windows.h"
+#include "platform/test_hold.h"
 
 namespace zorvane {
 

@@ -1,13 +1,19 @@
 // The channel between a held program and its end-to-end test, one implementation per platform:
-// a FIFO on POSIX systems, two named events on Windows (ui/hold_events_windows.h).
+// a FIFO on POSIX systems, two named events on Windows (platform/hold_events_windows.h).
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "ui/held_progress.h"
-
 namespace zorvane {
+
+// The test's side of a hold.
+class Hold {
+ public:
+  virtual ~Hold() = default;
+  // Tells the test that the window is drawn, and returns once the test lets the program go on.
+  virtual void HoldUntilReleased() = 0;
+};
 
 // The hold on `channel`: on POSIX systems the path of a FIFO the test made, through which the
 // program writes "held" and then reads one line; on Windows the events' common name.

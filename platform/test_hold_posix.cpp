@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "ui/test_hold.h"
+#include "platform/test_hold.h"
 
 namespace zorvane {
 
