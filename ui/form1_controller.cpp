@@ -126,10 +126,12 @@ void Form1Controller::DpiChanged() {
   if (check1_ == CheckValue::Checked) view_.SetOuterSize(kCompactOuterSize);
 }
 
+bool Form1Controller::InView(ControlId id) const {
+  return visible_.at(Index(id)) && (!cutOff_ || CompactModeKeeps(id));
+}
+
 bool Form1Controller::Usable(ControlId id) const {
-  const bool inView = !cutOff_ || CompactModeKeeps(id);
-  return Form1Control(id).kind != ControlKind::Label && visible_.at(Index(id)) && inView &&
-         enabled_.at(Index(id));
+  return Form1Control(id).kind != ControlKind::Label && InView(id) && enabled_.at(Index(id));
 }
 
 std::optional<ControlId> Form1Controller::NextUsable(ControlId id) const {
@@ -161,16 +163,15 @@ void Form1Controller::SetCutOff(bool cutOff) {
   for (const ControlSpec& spec : kForm1Controls) ShowAsModelled(spec.id);
 }
 
-void Form1Controller::ShowAsModelled(ControlId id) {
-  view_.SetVisible(id, visible_.at(Index(id)) && (!cutOff_ || CompactModeKeeps(id)));
-}
+void Form1Controller::ShowAsModelled(ControlId id) { view_.SetVisible(id, InView(id)); }
 
 std::string Form1Controller::LatestPrime() const {
   return state_->PrimeCount > 0 ? LatestPrimeText(*state_) : std::string();
 }
 
 void Form1Controller::Announce(RunEvent event) {
-  if (const std::string prime = LatestPrime(); !prime.empty()) {
+  const std::string prime = LatestPrime();
+  if (!prime.empty()) {
     view_.SetDescription(ControlId::Label1, prime);
     latestPrimeToldAt_ = clock_.Moment();
   }
@@ -180,7 +181,7 @@ void Form1Controller::Announce(RunEvent event) {
     view_.SetDescription(*announcedOn_, Form1Access(*announcedOn_).description);
   }
   announcedOn_ = target;
-  if (target) view_.SetDescription(*target, RunAnnouncement(event, LatestPrime()));
+  if (target) view_.SetDescription(*target, RunAnnouncement(event, prime));
 }
 
 void Form1Controller::SetCommand1Caption(std::string_view caption) {

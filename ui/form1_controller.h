@@ -78,6 +78,8 @@ class Form1Controller final : private RunView {
   // The next control after `id` in tab order that can take the focus.
   std::optional<ControlId> NextUsable(ControlId id) const;
   void SetCutOff(bool cutOff);
+  // Shown by run control and not cut off by compact mode.
+  bool InView(ControlId id) const;
   void ShowAsModelled(ControlId id);
   // The run's change heard on the focused control, and the latest prime passed on at once.
   void Announce(RunEvent event);

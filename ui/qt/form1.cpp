@@ -1,6 +1,7 @@
 // The main window's controls in Qt, wired to the controller that holds its rules.
 #include "ui/qt/form1.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include "ui/qt/accessible_factory.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/select_all_line_edit.h"
+#include "ui/qt/theme_colour.h"
 #include "ui/qt/twips.h"
 #include "ui/qt/window_system.h"
 
@@ -89,8 +91,9 @@ QWidget* Form1::CreateControl(const ControlSpec& spec) {
       Label1 = new QLabel(caption, this);
       // Both colours are set: a dark theme's light text would be hard to read on the red.
       QPalette colours = Label1->palette();
-      colours.setColor(QPalette::Window, ToQColor(kLabel1Background));
-      colours.setColor(QPalette::WindowText, ToQColor(kLabel1Text));
+      const LabelColours label1 = Label1Colours(kQtHighContrast);
+      colours.setColor(QPalette::Window, ToQColor(label1.background, colours));
+      colours.setColor(QPalette::WindowText, ToQColor(label1.text, colours));
       Label1->setPalette(colours);
       Label1->setAutoFillBackground(true);
       return Label1;
@@ -209,23 +212,14 @@ void Form1::SetWindowOnTop(QWidget* f, bool bAlwaysOnTop) {
 
 void Form1::SetCaption(ControlId id, std::string_view caption) {
   const QString text = ToQString(caption);
-  switch (id) {
-    case ControlId::Label1:
-      Label1->setText(text);
-      Label1->adjustSize();
-      return;
-    case ControlId::Command1:
-      Command1->setText(text);
-      return;
-    case ControlId::Command2:
-      Command2->setText(text);
-      return;
-    case ControlId::Check1:
-      Check1->setText(text);
-      return;
-    case ControlId::Text1:
-      Text1->setText(text);
-      return;
+  if (id == ControlId::Label1) {
+    Label1->setText(text);
+    Label1->adjustSize();
+  } else if (id == ControlId::Text1) {
+    Text1->setText(text);
+  } else {
+    // The two push buttons and the check box.
+    static_cast<QAbstractButton&>(Control(id)).setText(text);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "ui/accessibility_model.h"
 #include "ui/qt/accessible_factory.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/theme_colour.h"
 #include "ui/qt/twips.h"
 #include "ui/qt/window_system.h"
 
@@ -90,7 +91,7 @@ void Template::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   for (const PaintStep& step : PaintList(state_, dpi_)) {
     const QRect shape = ToQRect(step.rect);
-    const QColor colour = PainterColour(step.colour);
+    const QColor colour = ToQColor(TemplateColour(step.colour, kQtHighContrast), palette());
     switch (step.kind) {
       case PaintKind::Outline:
         // A 1-pixel outline drawn inside the shape's rectangle, as the shapes draw it.
@@ -106,18 +107,6 @@ void Template::paintEvent(QPaintEvent* /*event*/) {
         break;
     }
   }
-}
-
-QColor Template::PainterColour(PaintColour colour) const {
-  switch (colour) {
-    case PaintColour::WindowText:
-      return palette().color(QPalette::WindowText);
-    case PaintColour::FrontFill:
-      return ToQColor(kFrontFill);
-    case PaintColour::Black:
-      break;
-  }
-  return Qt::black;
 }
 
 void Template::Show() {

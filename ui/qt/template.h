@@ -2,7 +2,6 @@
 // single line of text in its place.
 #pragma once
 
-#include <QColor>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
@@ -51,7 +50,6 @@ class Template final : public QWidget, public ProgressSink, private ProgressView
   void SetValue(std::int16_t Percent) override;
   void Repaint() override;
 
-  QColor PainterColour(PaintColour colour) const;
   void PlaceOnFirstShow();
   void WaitUntilExposed();
   void MoveDisplay();
