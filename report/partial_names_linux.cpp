@@ -2,12 +2,12 @@
 // dead writer left.
 #include "report/partial_names_linux.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <charconv>
-#include <system_error>
 
 namespace zorvane {
 namespace {
@@ -61,23 +61,31 @@ std::int64_t PartialWriter(std::string_view name, std::string_view fileName) {
   return writer;
 }
 
-void RemoveStalePartials(const std::filesystem::path& folder, std::string_view fileName) {
-  std::error_code error;
-  const std::filesystem::path where = folder.empty() ? "." : folder;
-  for (std::filesystem::directory_iterator entry(where, error), end; !error && entry != end;
-       entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    if (WriterHasEnded(PartialWriter(name, fileName))) ::unlink(entry->path().c_str());
+void RemoveStalePartials(int folder, std::string_view fileName) {
+  // A folder that may be written but not listed keeps its leftovers.
+  const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) return;
+  DIR* entries = ::fdopendir(listing);
+  if (entries == nullptr) {
+    ::close(listing);
+    return;
   }
+  while (const dirent* entry = ::readdir(entries)) {
+    // unlinkat removes the name itself, in this folder, whatever it is.
+    if (WriterHasEnded(PartialWriter(entry->d_name, fileName))) {
+      ::unlinkat(folder, entry->d_name, 0);
+    }
+  }
+  ::closedir(entries);
 }
 
-int CreateNamedPartial(const std::filesystem::path& folder, std::string_view fileName,
-                       std::filesystem::path& name) {
+int CreateNamedPartial(int folder, std::string_view fileName, std::string& name) {
   int descriptor = -1;
   const int error = WithFreePartialName(
-      folder, fileName, ::getpid(), PartialKind::Content, name,
-      [&descriptor](const std::filesystem::path& path) {
-        descriptor = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+      fileName, ::getpid(), PartialKind::Content, name,
+      [folder, &descriptor](const std::string& candidate) {
+        descriptor = ::openat(folder, candidate.c_str(),
+                              O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, 0666);
         return descriptor < 0 ? errno : 0;
       });
   errno = error;

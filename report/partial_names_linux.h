@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -21,24 +20,24 @@ std::string PartialName(std::string_view fileName, std::int64_t writer, int seri
 // The writer's process id in a name PartialName made for `fileName`, or -1 for any other name.
 std::int64_t PartialWriter(std::string_view name, std::string_view fileName);
 
-// Removes from `folder` the unfinished files for `fileName` whose writer has ended.
-void RemoveStalePartials(const std::filesystem::path& folder, std::string_view fileName);
+// Removes from the folder open as `folder` the unfinished files for `fileName` whose writer has
+// ended.
+void RemoveStalePartials(int folder, std::string_view fileName);
 
-// Creates a named file for the content (mode 0666 less the umask) where the file system cannot
-// create an unnamed one; returns its descriptor and sets `name`, or returns -1 with errno set.
-int CreateNamedPartial(const std::filesystem::path& folder, std::string_view fileName,
-                       std::filesystem::path& name);
+// Creates a named file for the content (mode 0666 less the umask) in the folder open as
+// `folder`, where the file system cannot create an unnamed one; returns its descriptor and sets
+// `name`, or returns -1 with errno set.
+int CreateNamedPartial(int folder, std::string_view fileName, std::string& name);
 
-// Calls `attempt(path)` with this process's names of `kind` in `folder`, the next serial each
-// time it returns EEXIST; sets `name` to the one that worked and returns 0, or an errno.
+// Calls `attempt(name)` with this process's names of `kind`, the next serial each time it
+// returns EEXIST; sets `name` to the one that worked and returns 0, or an errno.
 template <typename Attempt>
-int WithFreePartialName(const std::filesystem::path& folder, std::string_view fileName,
-                        std::int64_t writer, PartialKind kind, std::filesystem::path& name,
-                        Attempt attempt) {
+int WithFreePartialName(std::string_view fileName, std::int64_t writer, PartialKind kind,
+                        std::string& name, Attempt attempt) {
   constexpr int kSerials = 100;
   int error = 0;
   for (int serial = 0; serial < kSerials; ++serial) {
-    const std::filesystem::path candidate = folder / PartialName(fileName, writer, serial, kind);
+    const std::string candidate = PartialName(fileName, writer, serial, kind);
     error = attempt(candidate);
     if (error == 0) name = candidate;
     if (error != EEXIST) return error;

@@ -1,5 +1,6 @@
 // Linux: an unnamed O_TMPFILE file in the folder of the file it replaces, named with
 // linkat and renamed over it only when complete, so a killed writer leaves nothing behind.
+// Every step works relative to that folder's descriptor.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,9 +10,9 @@
 #include <string>
 
 #include "report/free_space_linux.h"
-#include "report/link_target_linux.h"
 #include "report/partial_names_linux.h"
 #include "report/pending_file.h"
+#include "report/report_target_linux.h"
 #include "report/room_text.h"
 
 namespace zorvane {
@@ -39,10 +40,10 @@ int WriteAll(int descriptor, const char* data, std::size_t size) {
 
 std::string DescriptorPath(int descriptor) { return "/proc/self/fd/" + std::to_string(descriptor); }
 
-// An unnamed file in `folder` that linkat can name later through /proc, or -1 with errno.
-// Without /proc the name could never be given, so that counts as no support.
-int CreateUnnamed(const std::filesystem::path& folder) {
-  const int descriptor = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+// An unnamed file in the folder open as `folder` that linkat can name later through /proc, or
+// -1 with errno. Without /proc the name could never be given, so that counts as no support.
+int CreateUnnamed(int folder) {
+  const int descriptor = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   if (descriptor >= 0 && ::access(DescriptorPath(descriptor).c_str(), F_OK) != 0) {
     ::close(descriptor);
     errno = EOPNOTSUPP;
@@ -71,9 +72,9 @@ std::filesystem::path AbsoluteFolder(const std::filesystem::path& folder) {
 
 // A working folder removed while the program runs is still there for it, with no links left;
 // creating a file in it fails with a reason (EPERM for O_TMPFILE) that would mislead the user.
-bool FolderWasRemoved(const std::filesystem::path& folder) {
+bool FolderWasRemoved(int folder) {
   struct stat status {};
-  return ::stat(folder.c_str(), &status) == 0 && status.st_nlink == 0;
+  return ::fstat(folder, &status) == 0 && status.st_nlink == 0;
 }
 
 // What stands under the report's name when it is not a file.
@@ -88,20 +89,19 @@ NameTakenBy NameTakerOf(mode_t mode) {
 
 struct PendingFile::Platform {
   std::filesystem::path shownName;  // the target as messages name it
-  std::filesystem::path file;       // the file replaced: the target, or the end of its links
-  std::filesystem::path named;      // the unfinished file's name, while it has one
+  ReportTarget target;              // the file replaced, held by its folder's descriptor
+  std::string named;                // the unfinished file's name in that folder, while it has one
   int descriptor = -1;
-  bool replacesOldFile = false;
   std::uint64_t neededBytes = 0;
 
   Outcome Failure(std::string_view action, int error) const {
     std::string reason = std::strerror(error);
     if (error == ENOSPC && neededBytes > 0) {
-      reason += NeededRoomText(neededBytes, replacesOldFile);
+      reason += NeededRoomText(neededBytes, target.Exists());
     }
     return Outcome::Failure(FileFailureText(action, shownName, reason));
   }
-  std::filesystem::path Folder() const { return file.has_parent_path() ? file.parent_path() : "."; }
+  Outcome Refused(int error) const;
   Outcome Create();
   Outcome TakeOldAttributes(const struct stat& old) const;
   Outcome GiveName();
@@ -111,23 +111,43 @@ struct PendingFile::Platform {
       descriptor = -1;
     }
     if (!named.empty()) {
-      ::unlink(named.c_str());
+      ::unlinkat(target.Folder(), named.c_str(), 0);
       named.clear();
     }
   }
 };
 
+// Why the report's name could not be resolved, in the user's words.
+Outcome PendingFile::Platform::Refused(int error) const {
+  switch (target.Refusal()) {
+    case TargetRefusal::FolderMissing:
+      return MissingFolderFailure(shownName, AbsoluteFolder(target.FolderPath()),
+                                  std::strerror(error));
+    case TargetRefusal::ForeignLink:
+      return Outcome::Failure(FileFailureText(
+          "write", shownName,
+          std::string(std::strerror(error)) +
+              " (a link in a shared folder that belongs to someone else is not followed)"));
+    case TargetRefusal::Moved:
+      return Outcome::Failure(FileFailureText(
+          "write", shownName, "it was moved or replaced meanwhile. Click Report again."));
+    case TargetRefusal::None:
+      break;
+  }
+  return Failure("create", error);
+}
+
 Outcome PendingFile::Platform::Create() {
-  const std::filesystem::path folder = Folder();
-  const std::string fileName = file.filename().string();
-  RemoveStalePartials(folder, fileName);
+  const int folder = target.Folder();
+  RemoveStalePartials(folder, target.Leaf());
   descriptor = CreateUnnamed(folder);
   if (descriptor < 0 && LacksUnnamedFiles(errno)) {
-    descriptor = CreateNamedPartial(folder, fileName, named);
+    descriptor = CreateNamedPartial(folder, target.Leaf(), named);
   }
   if (descriptor >= 0) return {};
   if (errno == ENOENT || FolderWasRemoved(folder)) {
-    return MissingFolderFailure(file, AbsoluteFolder(folder), std::strerror(ENOENT));
+    return MissingFolderFailure(shownName, AbsoluteFolder(target.FolderPath()),
+                                std::strerror(ENOENT));
   }
   return Failure("create", errno);
 }
@@ -142,17 +162,19 @@ Outcome PendingFile::Platform::TakeOldAttributes(const struct stat& old) const {
 }
 
 // Names the complete file beside its target, then renames it over the target: linkat cannot
-// replace an existing name.
+// replace an existing name. Both steps work in the folder held open since the start.
 Outcome PendingFile::Platform::GiveName() {
+  const int folder = target.Folder();
   if (named.empty()) {
     const std::string source = DescriptorPath(descriptor);
-    const int error = WithFreePartialName(Folder(), file.filename().string(), ::getpid(),
-                                          PartialKind::Link, named, [&source](const auto& path) {
-                                            return ::linkat(AT_FDCWD, source.c_str(), AT_FDCWD,
-                                                            path.c_str(), AT_SYMLINK_FOLLOW) == 0
-                                                       ? 0
-                                                       : errno;
-                                          });
+    const int error =
+        WithFreePartialName(target.Leaf(), ::getpid(), PartialKind::Link, named,
+                            [folder, &source](const std::string& candidate) {
+                              return ::linkat(AT_FDCWD, source.c_str(), folder, candidate.c_str(),
+                                              AT_SYMLINK_FOLLOW) == 0
+                                         ? 0
+                                         : errno;
+                            });
     if (error != 0) return Failure("replace", error);
   }
   // fsync is left out on purpose: the rename already keeps the old report until the new
@@ -160,7 +182,9 @@ Outcome PendingFile::Platform::GiveName() {
   const int closing = ::close(descriptor);
   descriptor = -1;
   if (closing != 0) return Failure("write", errno);
-  if (::rename(named.c_str(), file.c_str()) != 0) return Failure("replace", errno);
+  if (::renameat(folder, named.c_str(), folder, target.Leaf().c_str()) != 0) {
+    return Failure("replace", errno);
+  }
   named.clear();
   return {};
 }
@@ -169,25 +193,25 @@ PendingFile::PendingFile(const std::filesystem::path& target)
     : platform_(std::make_unique<Platform>()) {
   Platform& platform = *platform_;
   platform.shownName = target.lexically_normal();
-  if (const int error = FollowLinks(target, platform.file); error != 0) {
-    status_ = platform.Failure("create", error);
+  if (const int error = platform.target.Resolve(target); error != 0) {
+    status_ = platform.Refused(error);
     return;
   }
-  struct stat old {};
-  platform.replacesOldFile = ::stat(platform.file.c_str(), &old) == 0;
+  const bool replacesOldFile = platform.target.Exists();
+  const struct stat& old = platform.target.Old();
   // No report could take the name of a folder, a pipe or a device: say so before writing.
-  if (platform.replacesOldFile && !S_ISREG(old.st_mode)) {
+  if (replacesOldFile && !S_ISREG(old.st_mode)) {
     status_ = NameTakenFailure(platform.shownName, NameTakerOf(old.st_mode));
     return;
   }
   // Refuse what a plain open for writing would refuse (root passes, as it would there).
-  if (platform.replacesOldFile &&
-      ::faccessat(AT_FDCWD, platform.file.c_str(), W_OK, AT_EACCESS) != 0) {
+  if (replacesOldFile && ::faccessat(platform.target.Folder(), platform.target.Leaf().c_str(), W_OK,
+                                     AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
     status_ = platform.Failure("write", errno);
     return;
   }
   status_ = platform.Create();
-  if (status_.Ok && platform.replacesOldFile) status_ = platform.TakeOldAttributes(old);
+  if (status_.Ok && replacesOldFile) status_ = platform.TakeOldAttributes(old);
 }
 
 // After a successful Publish there is nothing left to close or remove.

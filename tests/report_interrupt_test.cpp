@@ -1,5 +1,6 @@
 // Tests of what an interrupted report leaves on Linux: nothing but the old Primes.txt, and
 // where a named partial file had to be used, nothing that outlives the next report.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -112,8 +113,9 @@ INSTANTIATE_TEST_SUITE_P(Signals, KilledWriterTest, ::testing::Values(SIGKILL, S
 TEST_F(ReportInterruptTest, NextReportRemovesOnlyWhatDeadWritersLeft) {
   int reading = -1;
   const pid_t child = StartWriter(reading, [this](int pipeEnd) {
-    fs::path name;
-    const int descriptor = CreateNamedPartial(folder, kReportFileName, name);
+    std::string name;
+    const int held = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const int descriptor = CreateNamedPartial(held, kReportFileName, name);
     if (descriptor < 0 || ::write(descriptor, "partial", 7) != 7) return;
     testing::Tell(pipeEnd, "ok");
     for (;;) ::pause();
