@@ -14,7 +14,9 @@ set(expected
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
-    share/doc/zorvane/copyright)
+    share/doc/zorvane/copyright
+    share/doc/zorvane/changelog.gz
+    share/man/man1/zorvane.1.gz)
 foreach(size IN LISTS ICON_SIZES)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
