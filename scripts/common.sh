@@ -31,6 +31,8 @@ ZORVANE_GATE_PACKAGES=(clang clang-format clang-tidy libclang-rt-14-dev appstrea
 # The reproducibility check clones the commit it builds, and release files take their time
 # stamp from it.
 ZORVANE_GATE_PACKAGES+=(git)
+# The package gate checks the .deb against Debian's policy with lintian.
+ZORVANE_GATE_PACKAGES+=(lintian)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
