@@ -4,11 +4,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <clocale>
-#include <memory>
 
+#include "platform/held_progress.h"
 #include "report/report_command.h"
 #include "run/system_clock.h"
-#include "ui/held_progress.h"
 #include "ui/qt/command_line.h"
 #include "ui/qt/editor_launcher.h"
 #include "ui/qt/form1.h"
@@ -47,13 +46,11 @@ int main(int argc, char* argv[]) {
   // The one progress window: made hidden, it shows itself on the first progress it is given.
   zorvane::Template progressWindow;
   // An end-to-end test may ask for a hold once the window is drawn (ZORVANE_TEST_HOLD...).
-  const std::unique_ptr<zorvane::ProgressSink> heldWindow =
-      zorvane::HoldFromEnvironment(progressWindow);
-  zorvane::ProgressSink* progress = heldWindow ? heldWindow.get() : &progressWindow;
+  const zorvane::TestHoldOrWindow progress(progressWindow);
   zorvane::XdgEditorLauncher editor;
   zorvane::Form1 form(zorvane::Form1Edges{.clock = &clock,
                                           .dialogs = &dialogs,
-                                          .progress = progress,
+                                          .progress = &progress.Sink(),
                                           .editor = &editor,
                                           .workingFolder = zorvane::WorkingFolder()});
   // The boxes are modal over the main window, and the progress window stays above it.

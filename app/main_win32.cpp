@@ -4,11 +4,9 @@
 
 #include <commctrl.h>
 
-#include <memory>
-
+#include "platform/held_progress.h"
 #include "report/report_command.h"
 #include "run/system_clock.h"
-#include "ui/held_progress.h"
 #include "ui/win32/accessible_annotations.h"
 #include "ui/win32/form1.h"
 #include "ui/win32/message_box_dialogs.h"
@@ -29,14 +27,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
   // The one progress window: made hidden, it shows itself on the first progress it is given.
   zorvane::Template progressWindow(instance, annotations);
   // An end-to-end test may ask for a hold once the window is drawn (ZORVANE_TEST_HOLD...).
-  const std::unique_ptr<zorvane::ProgressSink> heldWindow =
-      zorvane::HoldFromEnvironment(progressWindow);
-  zorvane::ProgressSink* progress = heldWindow ? heldWindow.get() : &progressWindow;
+  const zorvane::TestHoldOrWindow progress(progressWindow);
   zorvane::NotepadLauncher editor;
   zorvane::Form1 form(instance,
                       zorvane::Form1Edges{.clock = &clock,
                                           .dialogs = &dialogs,
-                                          .progress = progress,
+                                          .progress = &progress.Sink(),
                                           .editor = &editor,
                                           .workingFolder = zorvane::WorkingFolder()},
                       annotations);

@@ -1,8 +1,9 @@
-// The progress sink an end-to-end test can hold still, and the environment that asks for it.
-#include "ui/held_progress.h"
+// The progress sink an end-to-end test can hold still, and the settings that ask for it.
+#include "platform/held_progress.h"
 
 #include <charconv>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "platform/test_hold.h"
@@ -31,13 +32,18 @@ std::optional<std::int16_t> ParseHoldPercent(std::string_view text) {
   return static_cast<std::int16_t>(percent);
 }
 
-std::unique_ptr<ProgressSink> HoldFromEnvironment(ProgressSink& window) {
-  const char* percentText = std::getenv("ZORVANE_TEST_HOLD_PERCENT");
-  const char* channel = std::getenv("ZORVANE_TEST_HOLD");
-  if (percentText == nullptr || channel == nullptr) return nullptr;
+TestHoldOrWindow::TestHoldOrWindow(ProgressSink& window)
+    : TestHoldOrWindow(window, std::getenv("ZORVANE_TEST_HOLD_PERCENT"),
+                       std::getenv("ZORVANE_TEST_HOLD")) {}
+
+TestHoldOrWindow::TestHoldOrWindow(ProgressSink& window, const char* percentText,
+                                   const char* channel)
+    : window_(window) {
+  if (percentText == nullptr || channel == nullptr) return;
   const std::optional<std::int16_t> percent = ParseHoldPercent(percentText);
-  if (!percent) return nullptr;
-  return std::make_unique<HeldProgress>(window, *percent, OpenTestHold(channel));
+  if (!percent) return;
+  std::unique_ptr<Hold> hold = OpenTestHold(channel);
+  if (hold) held_ = std::make_unique<HeldProgress>(window, *percent, std::move(hold));
 }
 
 }  // namespace zorvane
