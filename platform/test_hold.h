@@ -1,5 +1,5 @@
 // The channel between a held program and its end-to-end test, one implementation per platform:
-// a FIFO on POSIX systems, two named events on Windows (platform/hold_events_windows.h).
+// a FIFO on Linux, two named events on Windows (platform/hold_events_windows.h).
 #pragma once
 
 #include <memory>
@@ -15,8 +15,9 @@ class Hold {
   virtual void HoldUntilReleased() = 0;
 };
 
-// The hold on `channel`: on POSIX systems the path of a FIFO the test made, through which the
-// program writes "held" and then reads one line; on Windows the events' common name.
+// The hold on `channel`, or nullptr when there can be none. On Linux the channel is the path of
+// a FIFO the test made, through which the program writes "held" and then reads one line; any
+// other path gives no hold and is left as it is. On Windows it is the events' common name.
 std::unique_ptr<Hold> OpenTestHold(const std::string& channel);
 
 }  // namespace zorvane
