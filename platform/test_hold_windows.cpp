@@ -1,5 +1,9 @@
-// The test hold on Windows: the program sets one named event and waits for another, which the
-// test (tests/win32/hold_gate) sets.
+// The test hold on Windows: the program sets one named event and waits, for a bounded time, for
+// another, which the test (tests/win32/hold_gate) sets.
+#include <chrono>
+#include <memory>
+#include <string>
+
 #include "platform/hold_events_windows.h"
 #include "platform/test_hold.h"
 
@@ -10,32 +14,42 @@ namespace {
 // The events are made when the program starts, so a test that comes first finds them.
 class EventHold final : public Hold {
  public:
-  explicit EventHold(const std::string& channel)
-      : held_(MakeHoldEvent(channel, kHeldEventSuffix)),
-        release_(MakeHoldEvent(channel, kReleaseEventSuffix)) {}
+  EventHold(HANDLE held, HANDLE release, std::chrono::milliseconds releaseBound)
+      : held_(held), release_(release), releaseBound_(releaseBound) {}
   ~EventHold() override {
-    if (held_ != nullptr) CloseHandle(held_);
-    if (release_ != nullptr) CloseHandle(release_);
+    CloseHandle(held_);
+    CloseHandle(release_);
   }
   EventHold(const EventHold&) = delete;
   EventHold& operator=(const EventHold&) = delete;
 
-  // Without the events there is no hold: the waiting test then times out.
   void HoldUntilReleased() override {
-    if (held_ == nullptr || release_ == nullptr) return;
     SetEvent(held_);
-    WaitForSingleObject(release_, INFINITE);
+    WaitForSingleObject(release_, static_cast<DWORD>(releaseBound_.count()));
   }
 
  private:
   HANDLE held_;
   HANDLE release_;
+  std::chrono::milliseconds releaseBound_;
 };
 
 }  // namespace
 
+std::unique_ptr<Hold> OpenEventHold(const std::string& channel,
+                                    std::chrono::milliseconds releaseBound) {
+  HANDLE held = MakeHoldEvent(channel, kHeldEventSuffix);
+  HANDLE release = MakeHoldEvent(channel, kReleaseEventSuffix);
+  if (held == nullptr || release == nullptr) {
+    if (held != nullptr) CloseHandle(held);
+    if (release != nullptr) CloseHandle(release);
+    return nullptr;
+  }
+  return std::make_unique<EventHold>(held, release, releaseBound);
+}
+
 std::unique_ptr<Hold> OpenTestHold(const std::string& channel) {
-  return std::make_unique<EventHold>(channel);
+  return OpenEventHold(channel, kHoldReleaseBound);
 }
 
 }  // namespace zorvane
