@@ -1,13 +1,17 @@
-// Tests of the progress window's model: bar width, caption, where the caption goes, and the steps
-// Progress and Msg take on a window.
+// Tests of the progress window's model: bar width, caption, where the caption goes, the steps
+// Progress and Msg take on a window, and which of the bar's values are sent.
 #include "ui/progress_model.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "report/progress_rule.h"
+#include "tests/fake_progress.h"
 
 namespace zorvane {
 namespace {
@@ -103,10 +107,18 @@ class FakeProgressView final : public ProgressView {
   }
   void SetValue(std::int16_t Percent) override {
     calls.push_back("SetValue " + std::to_string(Percent));
+    value = Percent;
+  }
+  void SendValue() override {
+    calls.push_back("SendValue");
+    sent.push_back(value);
   }
   void Repaint() override { calls.push_back("Repaint"); }
 
   std::string caption{kDisplayDesignCaption};
+  std::int16_t value = 0;
+  // The values sent to assistive technology, in order.
+  std::vector<int> sent;
   bool shown = false;
   mutable std::vector<std::string> calls;
 };
@@ -127,7 +139,7 @@ TEST_F(ProgressStepsTest, ProgressShowsTheBarAndCentresTheNewCaption) {
   EXPECT_DOUBLE_EQ(state.displayPlace.left, place.left);
   EXPECT_DOUBLE_EQ(state.displayPlace.top, place.top);
   EXPECT_EQ(view.calls, (std::vector<std::string>{"Show", "SetCaption 50%", "CaptionSize",
-                                                  "SetValue 50", "Repaint"}));
+                                                  "SetValue 50", "SendValue", "Repaint"}));
 }
 
 TEST_F(ProgressStepsTest, ProgressAboveOneHundredOnlyHides) {
@@ -160,6 +172,71 @@ TEST_F(ProgressStepsTest, MsgHidesTheBarAndPlacesByThePreviousCaption) {
   EXPECT_FALSE(state.barVisible);
   EXPECT_FLOAT_EQ(state.frontWidth, FrontWidth(30));
 }
+
+// Which values are sent, for percentages given in turn; 101 hides the window between reports.
+struct SentValuesCase {
+  const char* name;
+  std::vector<std::int16_t> percents;
+  std::vector<int> sent;
+};
+
+class SentValuesTest : public ProgressStepsTest,
+                       public ::testing::WithParamInterface<SentValuesCase> {};
+
+TEST_P(SentValuesTest, FirstValueThenOneAQuarter) {
+  for (const std::int16_t percent : GetParam().percents) Progress(state, view, percent);
+  EXPECT_EQ(view.sent, GetParam().sent);
+  // Every value is there to be read all the same.
+  if (!GetParam().percents.empty() && !ProgressHides(GetParam().percents.back())) {
+    EXPECT_EQ(view.value, std::max<std::int16_t>(GetParam().percents.back(), 0));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Percentages, SentValuesTest,
+    ::testing::Values(SentValuesCase{"FirstShownIsSent", {37}, {37}},
+                      SentValuesCase{"SameQuarterIsNot", {1, 2, 24}, {1}},
+                      SentValuesCase{
+                          "EachNewQuarter", {1, 24, 25, 49, 50, 74, 75, 99}, {1, 25, 50, 75}},
+                      SentValuesCase{"FullOnceOnly", {99, 100, 100}, {99, 100}},
+                      SentValuesCase{"JumpToFull", {3, 100}, {3, 100}},
+                      SentValuesCase{"BelowZeroCountsAsZero", {-5, 10}, {0}},
+                      SentValuesCase{"HidingStartsAfresh", {1, 100, 101, 1, 100}, {1, 100, 1, 100}},
+                      SentValuesCase{"HiddenSendsNothing", {101}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the report gives the progress window, for as many primes as it lists.
+std::vector<std::int16_t> ReportPercents(std::int32_t primeCount) {
+  testing::RecordingProgress progress;
+  std::int16_t step = 1;  // as the report command leaves it
+  ProgressRule rule(primeCount, step);
+  for (std::int64_t line = 1; line <= primeCount; ++line) rule.BeforeLine(line, progress);
+  return {progress.calls.begin(), progress.calls.end()};
+}
+
+struct ReportValuesCase {
+  const char* name;
+  std::int32_t primeCount;
+};
+
+class ReportValuesTest : public ProgressStepsTest,
+                         public ::testing::WithParamInterface<ReportValuesCase> {};
+
+// A hundred steps, five values: a screen reader that gets them all at once after the list is
+// written still answers the next question at once.
+TEST_P(ReportValuesTest, AReportSendsFiveValues) {
+  const std::vector<std::int16_t> percents = ReportPercents(GetParam().primeCount);
+  ASSERT_EQ(percents.size(), 100U);
+  for (const std::int16_t percent : percents) Progress(state, view, percent);
+  Progress(state, view, 101);
+  EXPECT_EQ(view.sent, (std::vector<int>{1, 25, 50, 75, 100}));
+}
+
+INSTANTIATE_TEST_SUITE_P(PrimeCounts, ReportValuesTest,
+                         ::testing::Values(ReportValuesCase{"Fewest", 121},
+                                           ReportValuesCase{"TwoHundredAndOne", 201},
+                                           ReportValuesCase{"TenMillion", 10'000'000}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgressStepsTest, MsgWithResetHidesAndBringsTheBarBack) {
   Msg(state, view, "Busy", false);

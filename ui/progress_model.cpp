@@ -57,16 +57,26 @@ std::vector<PaintStep> PaintList(const ProgressState& state, Dpi dpi) {
   return steps;
 }
 
+bool SendsValue(std::optional<std::int16_t> sent, std::int16_t Percent) {
+  return !sent || *sent / kValueSentEvery != Percent / kValueSentEvery;
+}
+
 void Progress(ProgressState& state, ProgressView& view, std::int16_t Percent) {
   if (ProgressHides(Percent)) {
     view.Hide();
+    state.valueSent.reset();
     return;
   }
   view.Show();
   state.frontWidth = FrontWidth(Percent);
   view.SetCaption(ProgressCaption(Percent));
   state.displayPlace = PlaceFor(view);
-  view.SetValue(ShownPercent(Percent));
+  const std::int16_t shown = ShownPercent(Percent);
+  view.SetValue(shown);
+  if (SendsValue(state.valueSent, shown)) {
+    state.valueSent = shown;
+    view.SendValue();
+  }
   view.Repaint();
 }
 
@@ -74,6 +84,7 @@ void Msg(ProgressState& state, ProgressView& view, std::string_view Message, boo
   if (Reset) {
     view.Hide();
     state.barVisible = true;
+    state.valueSent.reset();
     return;
   }
   view.Show();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,12 +56,25 @@ PixelRect FrontPixels(float frontWidth, Dpi dpi);
 // its own screen when it has none.
 PixelRect CentredPlace(PixelRect screen, PixelSize window);
 
+// The bar's value is sent to assistive technology when it first shows and then once per
+// quarter: the report is written on the program's one thread, so every value sent meanwhile
+// reaches a screen reader in one burst afterwards, and a hundred of them would hold up the
+// question that follows.
+inline constexpr std::int16_t kValueSentEvery = 25;
+
+// Whether the bar's value `Percent` (0..100) is sent, after `sent` was the last one sent since the
+// window was shown: the first value, each one in a new quarter, and so always 100. At most five
+// per report, however long it takes.
+bool SendsValue(std::optional<std::int16_t> sent, std::int16_t Percent);
+
 // What the window shows between calls; the view paints from it.
 struct ProgressState {
   float frontWidth = kFrontDesignWidth;
   TwipsPoint displayPlace = kDisplayDesignPlace;
   // Back and Front, shown or hidden together.
   bool barVisible = true;
+  // The value last sent to assistive technology since the window was shown.
+  std::optional<std::int16_t> valueSent;
 };
 
 // One thing the window paints: a 1-pixel outline inside `rect`, `rect` filled, or the caption
@@ -91,15 +105,18 @@ class ProgressView {
   virtual void SetCaption(std::string_view caption) = 0;
   // Display's size for its caption now.
   virtual TwipsExtent CaptionSize() const = 0;
-  // The bar's percentage as assistive technology reads it; each change is sent at once, while
-  // the list is still being written.
+  // The bar's percentage as assistive technology reads it when it asks; nothing is sent.
   virtual void SetValue(std::int16_t Percent) = 0;
+  // Tells assistive technology that the value has changed, at once; Progress calls it only as
+  // SendsValue allows.
+  virtual void SendValue() = 0;
   // Paints the state there and then: the bar if visible, Display at its place.
   virtual void Repaint() = 0;
 };
 
 // 0..100 shows the window with the bar at that percentage (below 0 counts as 0) and Display
-// centred by its new caption; 101 and above hide it, leaving bar and caption as they were.
+// centred by its new caption, and sends the value as SendsValue says; 101 and above hide it,
+// leaving bar and caption as they were.
 void Progress(ProgressState& state, ProgressView& view, std::int16_t Percent);
 
 // Shows `Message` in place of the bar, Display placed by the size of the caption it had before;

@@ -1,5 +1,6 @@
 // The Win32 progress window as assistive technology meets it: a progress bar named for the
-// report, whose value is each percentage as it comes, annotated until it is destroyed.
+// report, whose value is each percentage as it comes, sent as the progress model says, annotated
+// until it is destroyed.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -54,16 +55,19 @@ TEST_F(TemplateAccessTest, IsAProgressBarNamedForTheReport) {
   EXPECT_EQ(MsaaObject(window).Name(), L"Writing report");
 }
 
-// The report is written on the window's thread: each value must go out while it is written,
-// not when the message loop next runs.
-TEST_F(TemplateAccessTest, EachPercentageIsToldAsItComes) {
-  const std::int16_t percentages[] = {0, 10, 37, 100};
-  std::size_t told = 0;
-  for (const std::int16_t percent : percentages) {
-    progress_.Progress(percent);
+// The report is written on the window's thread: a value sent goes out while it is written, not
+// when the message loop next runs. The progress model decides which are sent (the first, then one
+// a quarter); every one is there to be read.
+TEST_F(TemplateAccessTest, ValuesAreToldAsTheModelSendsThem) {
+  struct Step {
+    std::int16_t percent;
+    std::size_t told;  // value changes raised so far
+  };
+  for (const Step step : {Step{0, 1}, Step{10, 1}, Step{37, 2}, Step{100, 3}}) {
+    progress_.Progress(step.percent);
     ASSERT_TRUE(log_.Settle());
-    EXPECT_EQ(log_.Count(EVENT_OBJECT_VALUECHANGE, progress_.Handle()), ++told);
-    EXPECT_EQ(Annotated(AccessibleText::Value), std::to_wstring(percent) + L"%");
+    EXPECT_EQ(log_.Count(EVENT_OBJECT_VALUECHANGE, progress_.Handle()), step.told) << step.percent;
+    EXPECT_EQ(Annotated(AccessibleText::Value), std::to_wstring(step.percent) + L"%");
   }
 }
 

@@ -162,10 +162,10 @@ TwipsExtent Template::CaptionSize() const {
                      PixelsToTwips(display_->height(), dpi_.y)};
 }
 
-void Template::SetValue(std::int16_t Percent) {
-  if (Percent == value_) return;
-  value_ = Percent;
-  QAccessibleValueChangeEvent change(this, Percent);
+void Template::SetValue(std::int16_t Percent) { value_ = Percent; }
+
+void Template::SendValue() {
+  QAccessibleValueChangeEvent change(this, value_);
   QAccessible::updateAccessibility(&change);
 }
 

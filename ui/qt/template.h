@@ -48,6 +48,7 @@ class Template final : public QWidget, public ProgressSink, private ProgressView
   void SetCaption(std::string_view caption) override;
   TwipsExtent CaptionSize() const override;
   void SetValue(std::int16_t Percent) override;
+  void SendValue() override;
   void Repaint() override;
 
   void PlaceOnFirstShow();

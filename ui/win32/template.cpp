@@ -89,6 +89,9 @@ TwipsExtent Template::CaptionSize() const {
 
 void Template::SetValue(std::int16_t Percent) {
   annotations_.SetText(window_, AccessibleText::Value, ToWide(ProgressCaption(Percent)));
+}
+
+void Template::SendValue() {
   // Sent out of context: a screen reader hears it while the report is still being written.
   NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
 }

@@ -48,8 +48,9 @@ class Template final : public ProgressSink, private ProgressView {
   void Hide() override;
   void SetCaption(std::string_view caption) override;
   TwipsExtent CaptionSize() const override;
-  // The value assistive technology reads, with the change sent at once.
+  // The value assistive technology reads, and its change sent at once.
   void SetValue(std::int16_t Percent) override;
+  void SendValue() override;
   // Paints the window there and then (UpdateWindow).
   void Repaint() override;
 
