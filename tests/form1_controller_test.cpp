@@ -33,6 +33,7 @@ class FakeView final : public Form1View {
   std::array<std::string, kForm1Controls.size()> descriptions{};
   // Every description change, as "<control>: <text>".
   std::vector<std::string> told;
+  std::vector<std::string> announced;
   std::optional<CheckValue> check1;
   std::vector<TwipsSize> outerSizes;
   std::optional<bool> onTop;
@@ -66,6 +67,7 @@ class FakeView final : public Form1View {
     descriptions.at(Index(id)) = text;
     told.push_back(std::string(Form1Control(id).name) + ": " + std::string(text));
   }
+  void Announce(std::string_view text) override { announced.emplace_back(text); }
   void SetCheck1Value(CheckValue value) override { check1 = value; }
   const std::string& Description(ControlId id) const { return descriptions.at(Index(id)); }
   bool Visible(ControlId id) const { return visible.at(Index(id)); }
@@ -382,27 +384,46 @@ TEST_F(Form1ControllerTest, LatestPrimeIsToldAFewTimesASecondWhileRunning) {
   EXPECT_EQ(view_.Description(ControlId::Label1), view_.Caption(ControlId::Label1));
 }
 
-TEST_F(Form1ControllerTest, StopAndResumeAreToldOnTheFocusedControl) {
+// Announced wherever the focus is, or with none: the focused control's description stays its own.
+struct AnnouncementCase {
+  const char* name;
+  std::optional<ControlId> focus;
+};
+
+class AnnouncementTest : public Form1ControllerTest,
+                         public ::testing::WithParamInterface<AnnouncementCase> {};
+
+TEST_P(AnnouncementTest, StartStopAndResumeAreAnnouncedWithoutTouchingDescriptions) {
   view_.text1 = "5";
-  view_.focus = ControlId::Text1;
+  view_.focus = GetParam().focus;
   StartAndTick(1);
-  EXPECT_EQ(view_.Description(ControlId::Text1), "Running");
   controller_.Command1_Click();
-  EXPECT_EQ(view_.Description(ControlId::Text1), "Stopped. Latest prime: 13");
-  // The focus moves on; the next announcement gives Text1 its own description back.
-  view_.focus = ControlId::Command1;
   controller_.Command1_Click();
-  EXPECT_EQ(view_.Description(ControlId::Command1), "Running");
-  EXPECT_EQ(view_.Description(ControlId::Text1), Form1Access(ControlId::Text1).description);
+  EXPECT_EQ(view_.announced,
+            (std::vector<std::string>{"Running", "Stopped. Latest prime: 13", "Running"}));
+  // Only the label's own description, the latest prime, has changed.
+  for (const std::string& told : view_.told) EXPECT_EQ(told.rfind("Label1: ", 0), 0U) << told;
+  for (const ControlAccess& access : kForm1Access) {
+    if (access.id == ControlId::Label1) continue;
+    EXPECT_EQ(view_.Description(access.id), "") << Form1Control(access.id).name;
+  }
+  EXPECT_EQ(view_.Description(ControlId::Label1), "13");
 }
 
-TEST_F(FullTableTest, TheEndOfTheSearchIsToldWhereTheFocusWent) {
+INSTANTIATE_TEST_SUITE_P(Focus, AnnouncementTest,
+                         ::testing::Values(AnnouncementCase{"Command1", ControlId::Command1},
+                                           AnnouncementCase{"Text1", ControlId::Text1},
+                                           AnnouncementCase{"nothing", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FullTableTest, TheEndOfTheSearchIsAnnounced) {
   view_.focus = ControlId::Command1;
   StartAndTick(1);
   EXPECT_EQ(view_.focus, ControlId::Command2);
-  EXPECT_EQ(view_.Description(ControlId::Command2),
-            "Search finished: the table is full. Latest prime: 31");
-  EXPECT_EQ(view_.Description(ControlId::Command1), "");
+  EXPECT_EQ(view_.announced,
+            (std::vector<std::string>{"Running",
+                                      "Search finished: the table is full. Latest prime: 31"}));
+  EXPECT_EQ(view_.Description(ControlId::Command2), "");
   EXPECT_EQ(view_.Description(ControlId::Label1), "31");
 }
 

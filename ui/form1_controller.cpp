@@ -175,13 +175,7 @@ void Form1Controller::Announce(RunEvent event) {
     view_.SetDescription(ControlId::Label1, prime);
     latestPrimeToldAt_ = clock_.Moment();
   }
-  std::optional<ControlId> target = view_.FocusedControl();
-  if (!target) target = lastFocus_;
-  if (announcedOn_ && announcedOn_ != target) {
-    view_.SetDescription(*announcedOn_, Form1Access(*announcedOn_).description);
-  }
-  announcedOn_ = target;
-  if (target) view_.SetDescription(*target, RunAnnouncement(event, prime));
+  view_.Announce(RunAnnouncement(event, prime));
 }
 
 void Form1Controller::SetCommand1Caption(std::string_view caption) {

@@ -81,7 +81,7 @@ class Form1Controller final : private RunView {
   // Shown by run control and not cut off by compact mode.
   bool InView(ControlId id) const;
   void ShowAsModelled(ControlId id);
-  // The run's change heard on the focused control, and the latest prime passed on at once.
+  // The run's change announced, and the latest prime passed on to Label1 at once.
   void Announce(RunEvent event);
   // The latest prime's text for an announcement; empty before the first one is found.
   std::string LatestPrime() const;
@@ -100,8 +100,6 @@ class Form1Controller final : private RunView {
   bool timerEnabled_ = false;
   CheckValue check1_ = CheckValue::Unchecked;
   std::optional<ControlId> lastFocus_;
-  // The control whose description carries the latest announcement.
-  std::optional<ControlId> announcedOn_;
   std::optional<Seconds> latestPrimeToldAt_;
 };
 

@@ -20,6 +20,9 @@ class Form1View {
   virtual void SetEnabled(ControlId id, bool enabled) = 0;
   // What assistive technology reads as the control's description; a change is announced.
   virtual void SetDescription(ControlId id, std::string_view description) = 0;
+  // Said by a screen reader at once, wherever the focus is, without moving it or changing what
+  // any control says of itself.
+  virtual void Announce(std::string_view text) = 0;
   // Check1's value, set without raising its click.
   virtual void SetCheck1Value(CheckValue value) = 0;
 

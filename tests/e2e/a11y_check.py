@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""What a screen reader meets in the running zorvane, read through AT-SPI with pyatspi.
+"""What a screen reader meets in the running zorvane, read through AT-SPI with pyatspi: names,
+roles, key bindings and states, the run's changes shown as notifications, and the events.
 
 Run by a11y_e2e.sh once the main window is up: a11y_check.py WINDOW_ID HOLD_FIFO. Every wait
 ends on an AT-SPI event, a D-Bus reply or the program's hold; the deadline only bounds a failure.
@@ -31,13 +32,15 @@ EVENT_TYPES = [
     "object:children-changed",
     "focus:",
 ]
-# The main window's controls as a screen reader lists them: role, name, key binding, shown.
+# The main window's controls as a screen reader lists them: role, name, key binding, shown. The
+# status bar, never shown, holds the notifications that announce the run's changes.
 EXPECTED_CONTROLS = [
     ("label", "Latest prime", "", True),
     ("check box", "Compact mode", "Alt+C", True),
     ("push button", "Start", "Alt+S", True),
     ("push button", "Report", "Alt+R", False),
     ("text", "Batch size", "", True),
+    ("status bar", "", "", False),
 ]
 # At 96 dpi: Command1's region of the client area, as the window tests crop it, and the outer
 # sizes of compact mode (1770 x 810 twips) and of the full window it gives back (3135 x 1860).
@@ -58,11 +61,22 @@ class Event:
     def __init__(self, event):
         self.arrived = time.monotonic()
         self.type = event.type
+        self.detail1 = event.detail1
         self.path = event.source.path
         self.source = event.source
         self.text = None
         if event.type == "object:property-change:accessible-description":
             self.text = event.source.description
+        self._announced = None
+
+    def announced(self):
+        """The text of a notification shown, or None; asks the program, so only while it is not
+        held. Asked soon after the event: the program has a few notifications and reuses them."""
+        if self._announced is None:
+            shown = self.type == "object:state-changed:showing" and self.detail1 == 1
+            notification = shown and self.source.getRoleName() == "notification"
+            self._announced = self.source.name if notification else ""
+        return self._announced or None
 
 
 class Listener:
@@ -232,32 +246,26 @@ def check_focus_is_seen(listener, window_id, frame, controls):
     run_until("the focus back on Start", lambda: listener.since(start, "focus:", button))
 
 
-def announcement(listener, start, path, prefix):
-    for e in listener.since(start, "object:property-change:accessible-description", path):
-        if e.text is not None and e.text.startswith(prefix):
+def announcement(listener, start, prefix):
+    for e in listener.since(start, "object:state-changed:showing"):
+        if (e.announced() or "").startswith(prefix):
             return e
     return None
 
 
 def check_run_is_told_calmly(listener, controls):
     """Two seconds of running: the label's name stays, its description follows the latest prime
-    a few times a second, and Start/Stop tells what happened on the focused button."""
+    a few times a second, Start/Stop is announced by a notification, and no other control's
+    description changes."""
     label = controls["Latest prime"].path
-    button = controls["Start"].path
     start = len(listener.events)
     pressed = time.monotonic()
     keys("alt+s")
-    run_until(
-        "Running on the focused button",
-        lambda: announcement(listener, start, button, "Running"),
-    )
+    run_until("Running announced", lambda: announcement(listener, start, "Running"))
     run_for(RUN_SECONDS)
     keys("alt+s")
-    run_until(
-        "Stopped on the focused button",
-        lambda: announcement(listener, start, button, "Stopped"),
-    )
-    stopped = announcement(listener, start, button, "Stopped")
+    run_until("Stopped announced", lambda: announcement(listener, start, "Stopped"))
+    stopped = announcement(listener, start, "Stopped")
     # The program cannot have been running longer than from the key to the news of its stop.
     span = stopped.arrived - pressed
     names = listener.since(start, "object:property-change:accessible-name", label)
@@ -272,19 +280,26 @@ def check_run_is_told_calmly(listener, controls):
         fail("the label's name or text changed while running")
     if not 2 <= len(descriptions) <= bound:
         fail("the label's description changed %d times, not 2..%d" % (len(descriptions), bound))
-    return stopped.text, descriptions[-1].text
+    described = listener.since(start, "object:property-change:accessible-description")
+    if {e.path for e in described} != {label}:
+        fail("descriptions changed on %s" % sorted({e.source.name for e in described}))
+    announced = [e.announced() for e in listener.since(start) if e.announced()]
+    if len(announced) != 2:
+        fail("announced %s" % announced)
+    return stopped.announced(), descriptions[-1].text
 
 
 def check_latest_prime_readable(frame, told, latest):
     focused = [c for c in children(frame) if has_state(c, pyatspi.STATE_FOCUSED)]
     if len(focused) != 1 or focused[0].name != "Resume":
         fail("the focus is not on Resume after the stop: %s" % [c.name for c in focused])
-    description = focused[0].description
-    match = re.fullmatch(r"Stopped\. Latest prime: (\d+)", description)
-    if description != told or match is None:
-        fail("the focused button says %r" % description)
+    if focused[0].description:
+        fail("the focused button says %r of itself" % focused[0].description)
+    match = re.fullmatch(r"Stopped\. Latest prime: (\d+)", told)
+    if match is None:
+        fail("the stop was announced as %r" % told)
     if match.group(1) != latest or not is_prime(int(latest)):
-        fail("Resume tells %s, the label %s" % (match.group(1), latest))
+        fail("the stop told %s, the label %s" % (match.group(1), latest))
 
 
 def toggle(box):

@@ -1,5 +1,6 @@
 // Qt Test tests of what assistive technology reads from the main window and can do with it: the
-// window's role, each control's name, description and shortcut, and the controls' own actions.
+// window's role, each control's name, description and shortcut, the controls' own actions, and
+// the run's changes announced as notifications.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
@@ -46,6 +47,7 @@ class Form1AccessibleTest : public QObject {
   void LabelKeepsItsNameAndTellsThePrimeInItsDescription();
   void ToggleActionSwitchesCompactModeAsAClickDoes();
   void PressActionClicksTheButtonFromTheEventLoop();
+  void RunChangesAreNotificationsOfAHiddenStatusBar();
 
  private:
   testing::Form1Fixture fixture_;
@@ -55,7 +57,13 @@ void Form1AccessibleTest::WindowIsAFrameNamedByItsCaption() {
   QAccessibleInterface& window = Accessible(fixture_.Form());
   QCOMPARE(window.role(), QAccessible::Window);
   QCOMPARE(window.text(QAccessible::Name), QString("Zorvane 4"));
-  QCOMPARE(window.childCount(), 5);
+  // The five controls, and the status bar that holds the announcements, never shown.
+  QCOMPARE(window.childCount(), 6);
+  QAccessibleInterface* bar = window.child(5);
+  QCOMPARE(bar->role(), QAccessible::StatusBar);
+  QVERIFY(bar->state().invisible);
+  QVERIFY(bar->childCount() > 0);
+  QCOMPARE(bar->child(0)->role(), QAccessible::Notification);
 }
 
 void Form1AccessibleTest::ControlsSayWhatTheyAreAndTheirShortcut_data() {
@@ -131,6 +139,32 @@ void Form1AccessibleTest::PressActionClicksTheButtonFromTheEventLoop() {
   QVERIFY(clicked.wait());
   QCOMPARE(command1.text(), QString("Stop"));
   QCOMPARE(Accessible(command1).text(QAccessible::Name), QString("Stop"));
+}
+
+// Orca speaks a notification as it is shown, and inside a status bar without the word
+// "notification". Each announcement takes the next of the bar's notifications, since a screen
+// reader reads the text only when it comes to the event; the focused button keeps its own
+// description. (That the notification is shown to the accessibility bus is seen end to end.)
+void Form1AccessibleTest::RunChangesAreNotificationsOfAHiddenStatusBar() {
+  auto& command1 = fixture_.Control<QPushButton>("Command1");
+  command1.setFocus();
+  command1.click();
+  fixture_.Form().Timer1_Timer();
+  command1.click();
+  const QString stopped = "Stopped. Latest prime: " + fixture_.Control<QLabel>("Label1").text();
+  command1.click();
+  QAccessibleInterface* bar = Accessible(fixture_.Form()).child(5);
+  QStringList texts;
+  for (int i = 0; i < bar->childCount(); ++i) {
+    QAccessibleInterface* notification = bar->child(i);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QVERIFY(notification->state().invisible);
+    QCOMPARE(notification->text(QAccessible::Description), QString());
+    texts << notification->text(QAccessible::Name);
+  }
+  QCOMPARE(texts, QStringList({"Running", stopped, "Running", ""}));
+  QCOMPARE(Accessible(command1).text(QAccessible::Description), QString());
+  QVERIFY(command1.hasFocus());
 }
 
 }  // namespace zorvane

@@ -1,12 +1,13 @@
 // The real Win32 Form1 in this process, as assistive technology meets it: what each control is
-// called and told, the label's name while the prime changes, and the focus rectangle and the
-// label's colours as painted.
+// called and told, the label's name while the prime changes, the run's changes in a live region,
+// and the focus rectangle and the label's colours as painted.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <oleacc.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -106,18 +107,42 @@ TEST_F(Form1AccessTest, LatestPrimeIsToldAFewTimesASecondNotOnEveryTick) {
   EXPECT_FALSE(parts_.annotations.Text(label, AccessibleText::Description).empty());
 }
 
-TEST_F(Form1AccessTest, StopIsToldOnTheFocusedButton) {
+// The windows on which a live region change was raised since `from`, in order.
+std::vector<HWND> LiveRegionChanges(const EventLog& log, std::size_t from) {
+  std::vector<HWND> changed;
+  for (std::size_t i = from; i < log.events.size(); ++i) {
+    const testing::WinEventRecord& record = log.events[i];
+    if (record.event == EVENT_OBJECT_LIVEREGIONCHANGED) changed.push_back(record.window);
+  }
+  return changed;
+}
+
+// Narrator and NVDA speak a polite live region's name when told it changed, wherever the focus
+// is; the focused button keeps its own description.
+TEST_F(Form1AccessTest, RunChangesAreAnnouncedByALiveRegion) {
   const HWND command1 = Control(ControlId::Command1);
   ASSERT_EQ(GetFocus(), command1);
-  SendMessageW(command1, BM_CLICK, 0, 0);
+  const std::size_t describedBefore = parts_.annotations.DescriptionCount(command1);
+  const auto announce = [&](const std::function<void()>& action, const std::wstring& text) {
+    const std::size_t from = log_.events.size();
+    action();
+    ASSERT_TRUE(log_.Settle());
+    const std::vector<HWND> changed = LiveRegionChanges(log_, from);
+    ASSERT_EQ(changed.size(), 1U) << text;
+    EXPECT_TRUE(parts_.annotations.IsPoliteLiveRegion(changed[0]));
+    EXPECT_EQ(GetParent(changed[0]), Form().Handle());
+    EXPECT_EQ(parts_.annotations.Text(changed[0], AccessibleText::Name), text);
+  };
+  const auto click = [command1] { SendMessageW(command1, BM_CLICK, 0, 0); };
+  announce(click, L"Running");
   parts_.clock.moment = 0.5;
   Form().Timer1_Timer();
-  SendMessageW(command1, BM_CLICK, 0, 0);
-  ASSERT_TRUE(log_.Settle());
-  EXPECT_EQ(parts_.annotations.Text(command1, AccessibleText::Description)
-                .rfind(L"Stopped. Latest prime: ", 0),
-            0U);
-  EXPECT_GE(log_.Count(EVENT_OBJECT_DESCRIPTIONCHANGE, command1), 2U);
+  announce(click,
+           L"Stopped. Latest prime: " +
+               parts_.annotations.Text(Control(ControlId::Label1), AccessibleText::Description));
+  EXPECT_EQ(parts_.annotations.DescriptionCount(command1), describedBefore);
+  EXPECT_EQ(parts_.annotations.Text(command1, AccessibleText::Description), L"");
+  EXPECT_EQ(GetFocus(), command1);
 }
 
 // Dark pixels in a strip inside the button's left edge, clear of its caption: the focus

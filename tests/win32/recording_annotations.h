@@ -1,10 +1,11 @@
 // Annotations for tests: keeps what each window was given, the way the system's service would
-// hand it to a screen reader, and notes every description and every clearing.
+// hand it to a screen reader, and notes every description, live region and clearing.
 #pragma once
 
 #include <windows.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,10 +30,12 @@ class RecordingAnnotations final : public AccessibleAnnotations {
     }
   }
   void SetRole(HWND window, LONG role) override { roles_[window] = role; }
+  void SetPoliteLiveRegion(HWND window) override { liveRegions_.insert(window); }
   void Clear(HWND window) override {
     cleared.push_back(window);
     std::erase_if(texts_, [window](const auto& entry) { return entry.first.first == window; });
     roles_.erase(window);
+    liveRegions_.erase(window);
   }
 
   // Empty when nothing is set.
@@ -51,11 +54,13 @@ class RecordingAnnotations final : public AccessibleAnnotations {
     for (const auto& [described, text] : descriptions) count += described == window ? 1 : 0;
     return count;
   }
-  bool Empty() const { return texts_.empty() && roles_.empty(); }
+  bool IsPoliteLiveRegion(HWND window) const { return liveRegions_.count(window) == 1; }
+  bool Empty() const { return texts_.empty() && roles_.empty() && liveRegions_.empty(); }
 
  private:
   std::map<std::pair<HWND, AccessibleText>, std::wstring> texts_;
   std::map<HWND, LONG> roles_;
+  std::set<HWND> liveRegions_;
 };
 
 }  // namespace zorvane::testing

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 
+#include "ui/qt/announcer.h"
 #include "ui/qt/form1_accessible.h"
 #include "ui/qt/template_accessible.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 QAccessibleInterface* ProgramAccessible(const QString& /*className*/, QObject* object) {
   if (QAccessibleInterface* form = Form1Accessible(object)) return form;
+  if (QAccessibleInterface* announcement = AnnouncementAccessible(object)) return announcement;
   return TemplateAccessible(object);
 }
 

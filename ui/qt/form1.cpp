@@ -16,6 +16,7 @@
 
 #include "ui/accessibility_model.h"
 #include "ui/qt/accessible_factory.h"
+#include "ui/qt/announcer.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/select_all_line_edit.h"
 #include "ui/qt/theme_colour.h"
@@ -66,6 +67,7 @@ Form1::Form1(const Form1Edges& edges, QWidget* parent) : QWidget(parent) {
   CreateControls();
   PlaceControls();
   ConnectControls();
+  announcer_ = std::make_unique<Announcer>(*this);
   controller_->Form_Load();
 }
 
@@ -230,6 +232,8 @@ void Form1::SetEnabled(ControlId id, bool enabled) { Control(id).setEnabled(enab
 void Form1::SetDescription(ControlId id, std::string_view description) {
   Control(id).setAccessibleDescription(ToQString(description));
 }
+
+void Form1::Announce(std::string_view text) { announcer_->Announce(ToQString(text)); }
 
 void Form1::SetCheck1Value(CheckValue value) {
   const QSignalBlocker quiet(Check1);

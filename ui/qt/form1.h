@@ -23,6 +23,7 @@ class QTimer;
 
 namespace zorvane {
 
+class Announcer;
 class SelectAllLineEdit;
 
 class Form1 final : public QWidget, private Form1View {
@@ -62,6 +63,7 @@ class Form1 final : public QWidget, private Form1View {
   void SetVisible(ControlId id, bool visible) override;
   void SetEnabled(ControlId id, bool enabled) override;
   void SetDescription(ControlId id, std::string_view description) override;
+  void Announce(std::string_view text) override;
   void SetCheck1Value(CheckValue value) override;
   std::optional<ControlId> FocusedControl() const override;
   void SetFocus(ControlId id) override;
@@ -80,6 +82,7 @@ class Form1 final : public QWidget, private Form1View {
   QTimer* Timer1 = nullptr;
   // The same controls by their place in the model.
   std::array<QWidget*, kForm1Controls.size()> controls_{};
+  std::unique_ptr<Announcer> announcer_;
   std::unique_ptr<Form1Controller> controller_;
 };
 

@@ -28,6 +28,13 @@ MSAAPROPID PropertyId(AccessibleText property) {
 // The window's client area is the object a screen reader meets for a control.
 constexpr DWORD kClient = static_cast<DWORD>(OBJID_CLIENT);
 
+// UI Automation's LiveSetting property as an annotation, and its value Polite. MinGW-w64's
+// headers name neither (UIAutomationClient.h in the Windows SDK does): the values are those
+// of that header.
+constexpr GUID kLiveSettingProperty{
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr LONG kPolite = 1;
+
 }  // namespace
 
 SystemAnnotations::SystemAnnotations() {
@@ -63,12 +70,20 @@ void SystemAnnotations::SetRole(HWND window, LONG role) {
   services_->SetHwndProp(window, kClient, CHILDID_SELF, PROPID_ACC_ROLE, value);
 }
 
+void SystemAnnotations::SetPoliteLiveRegion(HWND window) {
+  if (services_ == nullptr) return;
+  VARIANT value{};
+  value.vt = VT_I4;
+  value.lVal = kPolite;
+  services_->SetHwndProp(window, kClient, CHILDID_SELF, kLiveSettingProperty, value);
+}
+
 void SystemAnnotations::Clear(HWND window) {
   if (services_ == nullptr) return;
   // Every property this program sets.
-  const std::array<MSAAPROPID, 5> annotated{PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION,
-                                            PROPID_ACC_KEYBOARDSHORTCUT, PROPID_ACC_VALUE,
-                                            PROPID_ACC_ROLE};
+  const std::array<MSAAPROPID, 6> annotated{
+      PROPID_ACC_NAME,  PROPID_ACC_DESCRIPTION, PROPID_ACC_KEYBOARDSHORTCUT,
+      PROPID_ACC_VALUE, PROPID_ACC_ROLE,        kLiveSettingProperty};
   services_->ClearHwndProps(window, kClient, CHILDID_SELF, annotated.data(),
                             static_cast<int>(annotated.size()));
 }

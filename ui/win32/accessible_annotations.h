@@ -1,5 +1,6 @@
 // What the windows tell assistive technology beyond what the standard controls give by
-// themselves: a name, description, keyboard shortcut, value or role set on a window's object.
+// themselves: a name, description, keyboard shortcut, value, role or live region set on a
+// window's object.
 #pragma once
 
 #include <windows.h>
@@ -20,6 +21,9 @@ class AccessibleAnnotations {
   virtual void SetText(HWND window, AccessibleText property, std::wstring_view text) = 0;
   // One of the ROLE_SYSTEM_ values.
   virtual void SetRole(HWND window, LONG role) = 0;
+  // A polite live region: UI Automation clients speak its name when told it changed
+  // (EVENT_OBJECT_LIVEREGIONCHANGED), once they have finished what they were saying.
+  virtual void SetPoliteLiveRegion(HWND window) = 0;
   // Removes everything set on the window. Called before the window is destroyed: the system keeps
   // the annotations by handle, and a new window may get the same one.
   virtual void Clear(HWND window) = 0;
@@ -37,6 +41,7 @@ class SystemAnnotations final : public AccessibleAnnotations {
 
   void SetText(HWND window, AccessibleText property, std::wstring_view text) override;
   void SetRole(HWND window, LONG role) override;
+  void SetPoliteLiveRegion(HWND window) override;
   void Clear(HWND window) override;
 
  private:

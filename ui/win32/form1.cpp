@@ -79,6 +79,7 @@ void RegisterForm1Class(HINSTANCE instance, WNDPROC procedure) {
 Form1::Form1(HINSTANCE instance, const Form1Edges& edges, AccessibleAnnotations& annotations)
     : timer_(std::chrono::milliseconds(kTimer1IntervalMilliseconds)),
       annotations_(annotations),
+      announcer_(annotations),
       label1Text_(ToWide(Form1Control(ControlId::Label1).caption)),
       highContrast_(HighContrastOn()) {
   // Checks the edges before the window is made.
@@ -89,6 +90,7 @@ Form1::Form1(HINSTANCE instance, const Form1Edges& edges, AccessibleAnnotations&
                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                   instance, this);
   CreateControls(instance);
+  announcer_.Create(window_, instance);
   AnnotateControls();
   PlaceControls();
   controller_->Form_Load();

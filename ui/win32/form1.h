@@ -14,6 +14,7 @@
 #include "ui/form1_edges.h"
 #include "ui/form1_view.h"
 #include "ui/win32/accessible_annotations.h"
+#include "ui/win32/announcer.h"
 #include "ui/win32/dialog_font.h"
 #include "ui/win32/tick_timer.h"
 #include "ui/window_model.h"
@@ -58,7 +59,7 @@ class Form1 final : private Form1View {
   void PaintLabel1(const DRAWITEMSTRUCT& item) const;
   void ThemeChanged();
   // In form1_access.cpp: the names, descriptions, roles and shortcuts assistive technology
-  // reads, and the focus rectangle shown from the start.
+  // reads, the announcements, and the focus rectangle shown from the start.
   void AnnotateControls();
   void ClearAnnotations();
   void ShowFocusCues();
@@ -69,6 +70,7 @@ class Form1 final : private Form1View {
   void SetVisible(ControlId id, bool visible) override;
   void SetEnabled(ControlId id, bool enabled) override;
   void SetDescription(ControlId id, std::string_view description) override;
+  void Announce(std::string_view text) override;
   void SetCheck1Value(CheckValue value) override;
   std::optional<ControlId> FocusedControl() const override;
   void SetFocus(ControlId id) override;
@@ -84,6 +86,7 @@ class Form1 final : private Form1View {
   std::array<HWND, kForm1Controls.size()> controls_{};
   DialogFont font_;
   AccessibleAnnotations& annotations_;
+  Announcer announcer_;
   // What Label1 shows. Its window text is its accessible name, which stays put while this
   // changes with every tick.
   std::wstring label1Text_;

@@ -1,5 +1,6 @@
 // What Form1 tells assistive technology: its controls' names, descriptions and shortcuts, the
-// latest prime and the run's changes as descriptions, and the focus rectangle from the start.
+// latest prime as Label1's description, the run's changes through the live region, and the focus
+// rectangle from the start.
 #include "ui/win32/form1.h"
 
 #include <oleacc.h>
@@ -25,6 +26,7 @@ void Form1::AnnotateControls() {
 
 void Form1::ClearAnnotations() {
   for (const ControlSpec& spec : kForm1Controls) annotations_.Clear(Control(spec.id));
+  announcer_.ClearAnnotations();
 }
 
 void Form1::SetDescription(ControlId id, std::string_view description) {
@@ -32,6 +34,8 @@ void Form1::SetDescription(ControlId id, std::string_view description) {
   annotations_.SetText(control, AccessibleText::Description, ToWide(description));
   NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
 }
+
+void Form1::Announce(std::string_view text) { announcer_.Announce(text); }
 
 void Form1::ShowFocusCues() {
   // Windows hides the focus rectangle and access keys of a window opened with the mouse until a
