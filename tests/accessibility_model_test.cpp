@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <string>
 
@@ -34,6 +36,20 @@ INSTANTIATE_TEST_SUITE_P(Keys, ShortcutKeyTest,
                                            ShortcutKeyCase{'\0', std::nullopt, ""}));
 
 TEST(ShortcutTextTest, LabelHasNone) { EXPECT_EQ(ShortcutText(ControlId::Label1), ""); }
+
+// Two controls on one key: the second would never be reached.
+TEST(ShortcutKeysTest, NoTwoControlsShareAKey) {
+  for (const ControlAccess& access : kForm1Access) {
+    if (access.shortcutKey == '\0') continue;
+    EXPECT_EQ(ShortcutControl(access.shortcutKey), access.id) << access.shortcutKey;
+    const auto upper = [](char key) { return std::toupper(static_cast<unsigned char>(key)); };
+    const auto sharing =
+        std::count_if(kForm1Access.begin(), kForm1Access.end(), [&](const ControlAccess& other) {
+          return upper(other.shortcutKey) == upper(access.shortcutKey);
+        });
+    EXPECT_EQ(sharing, 1) << access.shortcutKey;
+  }
+}
 
 TEST(AccessibleNamesTest, EveryControlHasANameOrASayingCaption) {
   for (const ControlSpec& spec : kForm1Controls) {

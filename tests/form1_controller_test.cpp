@@ -1,6 +1,6 @@
-// The main window's rules through a fake view: start-up, Enter and the Alt shortcuts, compact
-// mode, the tick after a stop, where the focus goes when controls are hidden, disabled or the
-// window reactivated, and what assistive technology is told.
+// The main window's rules through a fake view: start-up, Enter and the Alt shortcuts (held keys
+// included), compact mode, the tick after a stop, where the focus goes when controls are hidden,
+// disabled or the window reactivated, and what assistive technology is told.
 #include "ui/form1_controller.h"
 
 #include <gtest/gtest.h>
@@ -213,11 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Form1ControllerTest, EnterWalksStartStopResumeAndAsksForTheReport) {
   const std::string captions[] = {"Stop", "Resume", "Stop"};
   for (const std::string& caption : captions) {
-    controller_.Enter(ControlId::Text1);
+    controller_.Enter(ControlId::Text1, KeyPress::Fresh);
     EXPECT_EQ(view_.Caption(ControlId::Command1), caption);
   }
-  controller_.Enter(ControlId::Text1);
-  controller_.Enter(ControlId::Command2);
+  controller_.Enter(ControlId::Text1, KeyPress::Fresh);
+  controller_.Enter(ControlId::Command2, KeyPress::Fresh);
   EXPECT_EQ(dialogs_.asked, 1);
   EXPECT_EQ(view_.Caption(ControlId::Command1), "Resume");
 }
@@ -234,7 +234,7 @@ TEST_F(FullTableTest, FocusLeavesCommand1ForReportAndEnterClicksNothing) {
   EXPECT_FALSE(view_.enabled.at(FakeView::Index(ControlId::Command1)));
   EXPECT_EQ(view_.focus, ControlId::Command2);
   EXPECT_EQ(controller_.EnterClicks(ControlId::Text1), std::nullopt);
-  controller_.Enter(ControlId::Text1);
+  controller_.Enter(ControlId::Text1, KeyPress::Fresh);
   EXPECT_EQ(controller_.State().RunState, RunState::Stopped);
 }
 
@@ -297,7 +297,7 @@ TEST_F(Form1ControllerTest, CompactModeCutsOffAllButTheLabelAndTheBox) {
   EXPECT_TRUE(view_.Visible(ControlId::Label1));
   EXPECT_TRUE(controller_.Usable(ControlId::Check1));
   // Enter still stops the run; the Report it shows stays cut off until the full size.
-  controller_.Enter(ControlId::Check1);
+  controller_.Enter(ControlId::Check1, KeyPress::Fresh);
   EXPECT_EQ(controller_.State().RunState, RunState::Stopped);
   EXPECT_FALSE(view_.Visible(ControlId::Command2));
   controller_.Check1_Click(CheckValue::Unchecked);
@@ -333,7 +333,7 @@ TEST_P(ShortcutTest, AltKeyDoesWhatItsControlDoes) {
   if (shortcut.stopped) controller_.Command1_Click();
   if (shortcut.compact) controller_.Check1_Click(CheckValue::Checked);
   view_.focus = shortcut.compact ? ControlId::Check1 : ControlId::Command1;
-  EXPECT_EQ(controller_.Shortcut(shortcut.key), shortcut.handled);
+  EXPECT_EQ(controller_.Shortcut(shortcut.key, KeyPress::Fresh), shortcut.handled);
   EXPECT_EQ(view_.Caption(ControlId::Command1), shortcut.command1After);
   EXPECT_EQ(view_.focus, shortcut.focusAfter);
   EXPECT_EQ(dialogs_.asked, shortcut.reportsAsked);
@@ -355,11 +355,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Form1ControllerTest, AltCTogglesTheBoxAsAClickWould) {
-  EXPECT_TRUE(controller_.Shortcut('C'));
+  EXPECT_TRUE(controller_.Shortcut('C', KeyPress::Fresh));
   EXPECT_EQ(view_.check1, CheckValue::Checked);
   EXPECT_EQ(view_.outerSizes.back().width, 1770);
   EXPECT_EQ(view_.onTop, true);
-  EXPECT_TRUE(controller_.Shortcut('c'));
+  EXPECT_TRUE(controller_.Shortcut('c', KeyPress::Fresh));
   EXPECT_EQ(view_.check1, CheckValue::Unchecked);
   EXPECT_EQ(view_.outerSizes.back().width, 3135);
   EXPECT_EQ(view_.onTop, false);
@@ -426,6 +426,78 @@ TEST_F(FullTableTest, TheEndOfTheSearchIsAnnounced) {
   EXPECT_EQ(view_.Description(ControlId::Command2), "");
   EXPECT_EQ(view_.Description(ControlId::Label1), "31");
 }
+
+TEST_F(FullTableTest, AltSDoesNothingOnceTheTableIsFull) {
+  StartAndTick(1);
+  const std::size_t announcements = view_.announced.size();
+  EXPECT_FALSE(controller_.Shortcut('S', KeyPress::Fresh));
+  EXPECT_EQ(controller_.State().RunState, RunState::Stopped);
+  EXPECT_EQ(view_.Caption(ControlId::Command1), "Resume");
+  EXPECT_FALSE(view_.timer);
+  EXPECT_EQ(view_.announced.size(), announcements);
+}
+
+// A key held down: its first press acts, every repeat is taken and does nothing.
+struct HeldKeyCase {
+  const char* name;
+  bool stoppedFirst;
+  std::optional<ControlId> focus;
+  char shortcut;  // '\0' for Enter
+  bool taken;     // what Shortcut answers for a repeat
+  const char* command1After;
+  int reportsAsked;
+  std::optional<CheckValue> check1After;
+};
+
+class HeldKeyTest : public Form1ControllerTest,
+                    public ::testing::WithParamInterface<HeldKeyCase> {};
+
+TEST_P(HeldKeyTest, ActsOnceHoweverLongItIsHeld) {
+  const HeldKeyCase& held = GetParam();
+  if (held.stoppedFirst) {
+    StartAndTick(0);
+    controller_.Command1_Click();
+  }
+  view_.focus = held.focus;
+  view_.announced.clear();
+  for (const KeyPress press :
+       {KeyPress::Fresh, KeyPress::Repeat, KeyPress::Repeat, KeyPress::Repeat}) {
+    if (held.shortcut == '\0') {
+      controller_.Enter(view_.focus, press);
+    } else if (press == KeyPress::Repeat) {
+      EXPECT_EQ(controller_.Shortcut(held.shortcut, press), held.taken);
+    } else {
+      controller_.Shortcut(held.shortcut, press);
+    }
+  }
+  EXPECT_EQ(view_.Caption(ControlId::Command1), held.command1After);
+  EXPECT_EQ(dialogs_.asked, held.reportsAsked);
+  EXPECT_EQ(view_.check1, held.check1After);
+  // Start/Stop/Resume is heard once, not once per repeat.
+  EXPECT_LE(view_.announced.size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, HeldKeyTest,
+    ::testing::Values(
+        HeldKeyCase{"Enter_starts_once", false, ControlId::Command1, '\0', true, "Stop", 0,
+                    std::nullopt},
+        HeldKeyCase{"Enter_resumes_once", true, ControlId::Text1, '\0', true, "Stop", 0,
+                    std::nullopt},
+        HeldKeyCase{"Enter_on_Report_asks_once", true, ControlId::Command2, '\0', true, "Resume", 1,
+                    std::nullopt},
+        HeldKeyCase{"AltS_starts_once", false, ControlId::Command1, 'S', true, "Stop", 0,
+                    std::nullopt},
+        HeldKeyCase{"AltR_asks_once", true, ControlId::Command1, 'r', true, "Resume", 1,
+                    std::nullopt},
+        HeldKeyCase{"AltC_toggles_once", false, ControlId::Command1, 'C', true, "Start", 0,
+                    CheckValue::Checked},
+        // Not available before a stop: the repeats are swallowed all the same, no beep.
+        HeldKeyCase{"AltR_before_a_stop", false, ControlId::Command1, 'R', true, "Start", 0,
+                    std::nullopt},
+        HeldKeyCase{"AltX_is_no_shortcut", false, ControlId::Command1, 'X', false, "Start", 0,
+                    std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Form1ControllerEdges, MissingEdgeIsRefusedByName) {
   testing::FakeClock clock;

@@ -69,8 +69,11 @@ void Form1Controller::Check1_Click(CheckValue value) {
 
 void Form1Controller::Text1_GotFocus() { view_.SelectAllOfText1(); }
 
-bool Form1Controller::Shortcut(char key) {
+bool Form1Controller::Shortcut(char key, KeyPress press) {
   const std::optional<ControlId> control = ShortcutControl(key);
+  if (!control) return false;
+  // Taken, so that a held key neither acts again nor beeps.
+  if (!Acts(press)) return true;
   if (control == ControlId::Command1 && enabled_.at(Index(ControlId::Command1))) {
     Command1_Click();
     return true;
@@ -101,7 +104,8 @@ std::optional<ControlId> Form1Controller::EnterClicks(std::optional<ControlId> f
   return std::nullopt;
 }
 
-void Form1Controller::Enter(std::optional<ControlId> focused) {
+void Form1Controller::Enter(std::optional<ControlId> focused, KeyPress press) {
+  if (!Acts(press)) return;
   const std::optional<ControlId> button = EnterClicks(focused);
   if (button == ControlId::Command1) Command1_Click();
   if (button == ControlId::Command2) Command2_Click();

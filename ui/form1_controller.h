@@ -1,7 +1,7 @@
 // The main window's behaviour, written once for both front ends: start-up, the three commands
-// and the tick, compact mode, the Enter key and the Alt shortcuts, where the focus goes, and what
-// a screen reader is told. It owns the search record and the edges, and changes the window only
-// through a Form1View.
+// and the tick, compact mode, the Enter key and the Alt shortcuts (a held key acts once), where
+// the focus goes, and what a screen reader is told. It owns the search record and the edges, and
+// changes the window only through a Form1View.
 #pragma once
 
 #include <array>
@@ -18,6 +18,7 @@
 #include "ui/accessibility_model.h"
 #include "ui/form1_edges.h"
 #include "ui/form1_view.h"
+#include "ui/key_press.h"
 #include "ui/window_model.h"
 
 namespace zorvane {
@@ -43,13 +44,14 @@ class Form1Controller final : private RunView {
 
   // An Alt shortcut: start/stop/resume, report, compact mode (the box toggles as if clicked),
   // batch size (the focus goes to Text1). False when the key is none of them or its action is
-  // not available now.
-  bool Shortcut(char key);
+  // not available now. A repeat of a shortcut's key is taken and does nothing.
+  bool Shortcut(char key, KeyPress press);
 
   // Enter that no control took: Report when it has the focus, otherwise Command1 unless it is
   // disabled for good.
   std::optional<ControlId> EnterClicks(std::optional<ControlId> focused) const;
-  void Enter(std::optional<ControlId> focused);
+  // Clicks what EnterClicks names; a repeat clicks nothing.
+  void Enter(std::optional<ControlId> focused, KeyPress press);
 
   // The window lost or regained activation (a message box came and went): the focused control
   // is remembered and given back, or the first one that can take it.

@@ -1,5 +1,6 @@
 // Qt Test tests of the main window from the keyboard alone: the Alt shortcuts, in full and in
-// compact mode, and a focus that can be seen on every control in Qt's Fusion style.
+// compact mode and wherever the focus is, held keys that act once, and a focus that can be seen
+// on every control in Qt's Fusion style.
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
@@ -24,11 +25,23 @@ class Form1KeyboardTest : public QObject {
 
   void AltShortcutsReachTheirActions_data();
   void AltShortcutsReachTheirActions();
+  void HeldKeyActsOnce_data();
+  void HeldKeyActsOnce();
   void FocusIsDrawnOnEveryControl_data();
   void FocusIsDrawnOnEveryControl();
 
  private:
   void Alt(char key) { QTest::keyClick(&fixture_.Form(), key, Qt::AltModifier); }
+  // A press and release where the focus is, as the window system sends them, marked as a held
+  // key's repeat or not.
+  static void Press(int key, Qt::KeyboardModifiers modifiers, bool repeat) {
+    QWidget* target = QApplication::focusWidget();
+    const QString text = key == Qt::Key_Return ? QString("\r") : QString(QChar(key).toLower());
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text, repeat);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text, repeat);
+    QApplication::sendEvent(target, &release);
+  }
   testing::Form1Fixture fixture_;
 };
 
@@ -77,6 +90,58 @@ void Form1KeyboardTest::AltShortcutsReachTheirActions() {
   QCOMPARE(fixture_.dialogs.asked, reportsAsked);
   // The captions carry no mnemonic.
   QCOMPARE(check1.text(), QString("Compact mode"));
+}
+
+void Form1KeyboardTest::HeldKeyActsOnce_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<bool>("stoppedFirst");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<bool>("alt");
+  QTest::addColumn<QString>("command1");
+  QTest::addColumn<bool>("compact");
+  QTest::addColumn<int>("reportsAsked");
+  QTest::newRow("Enter on Start") << "Command1" << false << int(Qt::Key_Return) << false << "Stop"
+                                  << false << 0;
+  QTest::newRow("Enter in the batch size")
+      << "Text1" << false << int(Qt::Key_Return) << false << "Stop" << false << 0;
+  // Report is no auto-default button: Enter on it goes through the window's rule too.
+  QTest::newRow("Enter on Report")
+      << "Command2" << true << int(Qt::Key_Return) << false << "Resume" << false << 1;
+  QTest::newRow("Alt+S on Start") << "Command1" << false << int(Qt::Key_S) << true << "Stop"
+                                  << false << 0;
+  // The box does not type the letter either.
+  QTest::newRow("Alt+S in the batch size")
+      << "Text1" << false << int(Qt::Key_S) << true << "Stop" << false << 0;
+  QTest::newRow("Alt+C on the box")
+      << "Check1" << false << int(Qt::Key_C) << true << "Start" << true << 0;
+  QTest::newRow("Alt+R on Resume")
+      << "Command1" << true << int(Qt::Key_R) << true << "Resume" << false << 1;
+}
+
+// One fresh press and five of its auto-repeats, where the focus is.
+void Form1KeyboardTest::HeldKeyActsOnce() {
+  QFETCH(QString, focus);
+  QFETCH(bool, stoppedFirst);
+  QFETCH(int, key);
+  QFETCH(bool, alt);
+  QFETCH(QString, command1);
+  QFETCH(bool, compact);
+  QFETCH(int, reportsAsked);
+  if (stoppedFirst) {
+    Alt('s');
+    Alt('s');
+  }
+  auto& text1 = fixture_.Control<QLineEdit>("Text1");
+  const QString batch = text1.text();
+  fixture_.Control<QWidget>(focus.toLatin1().constData()).setFocus();
+  const Qt::KeyboardModifiers modifiers = alt ? Qt::AltModifier : Qt::NoModifier;
+  Press(key, modifiers, false);
+  for (int repeat = 0; repeat < 5; ++repeat) Press(key, modifiers, true);
+  QCOMPARE(fixture_.Control<QPushButton>("Command1").text(), command1);
+  QCOMPARE(fixture_.Control<QCheckBox>("Check1").isChecked(), compact);
+  QCOMPARE(fixture_.dialogs.asked, reportsAsked);
+  QCOMPARE(text1.text(), batch);
+  QVERIFY(!fixture_.Control<QPushButton>("Command2").autoDefault());
 }
 
 void Form1KeyboardTest::FocusIsDrawnOnEveryControl_data() {

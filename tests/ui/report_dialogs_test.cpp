@@ -1,12 +1,14 @@
 // Qt Test tests of the report command's Qt edges on the offscreen platform: the message boxes
-// (answered by a timer, as a user would).
+// (answered by a timer, as a user would), which a held key's repeats do not answer.
 #include "ui/qt/message_box_dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -21,6 +23,8 @@ struct SeenBox {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QMessageBox::StandardButtons buttons;
   bool yesIsDefault = false;
+  // Still up after the repeats of a held Enter.
+  bool upAfterRepeats = false;
 };
 
 class ReportDialogsTest : public QObject {
@@ -33,6 +37,7 @@ class ReportDialogsTest : public QObject {
   void QuestionHasYesAsDefaultNoIconAndTheTitle_data();
   void QuestionHasYesAsDefaultNoIconAndTheTitle();
   void ErrorShowsTheMessageWithOk();
+  void HeldEnterWaitsForAFreshPress();
 
  private:
   // Once the next modal box is up, records it into seen_ and closes it with `close`.
@@ -109,6 +114,26 @@ void ReportDialogsTest::ErrorShowsTheMessageWithOk() {
   QCOMPARE(seen_.text, message);
   QCOMPARE(seen_.buttons, QMessageBox::Ok);
   QTRY_COMPARE(QApplication::activeWindow(), parent_.get());
+}
+
+// Enter held since before the box came (it opened the box from Report) keeps repeating into it.
+void ReportDialogsTest::HeldEnterWaitsForAFreshPress() {
+  WhenBoxAppears([this](QMessageBox& box) {
+    // As the window system delivers keys: to the box's window, which hands them on.
+    QWindow* window = box.windowHandle();
+    for (int repeat = 0; repeat < 5; ++repeat) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+      QApplication::sendEvent(window, &press);
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r", true);
+      QApplication::sendEvent(window, &release);
+    }
+    seen_.upAfterRepeats = box.isVisible() && box.clickedButton() == nullptr;
+    QKeyEvent fresh(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(window, &fresh);
+  });
+  MessageBoxDialogs dialogs(parent_.get());
+  QCOMPARE(static_cast<int>(dialogs.Ask(kSaveQuestion, kAppTitle)), static_cast<int>(Answer::Yes));
+  QVERIFY(seen_.upAfterRepeats);
 }
 
 }  // namespace zorvane

@@ -1,14 +1,17 @@
 // The real Win32 Form1 in this process, driven as someone on the keyboard or a screen reader
-// drives it: the box's default action (a click) switches compact mode, and Alt shortcuts go
-// through the program's own message handling.
+// drives it: the box's default action (a click) switches compact mode, Alt shortcuts and Enter go
+// through the program's own message handling, a held key acts once, and a question waits for a
+// fresh press.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <ostream>
 
+#include "report/report_edges.h"
 #include "tests/win32/event_log.h"
 #include "tests/win32/form1_fixture.h"
 #include "tests/win32/msaa_reader.h"
+#include "ui/win32/message_box_dialogs.h"
 #include "ui/win32/win32_text.h"
 
 namespace zorvane {
@@ -43,6 +46,12 @@ class Form1KeyboardTest : public ::testing::Test {
     const LPARAM alt = LPARAM{1} << 29;
     const LPARAM repeat = held ? LPARAM{1} << 30 : 0;
     MSG pressed{GetFocus(), message, key, alt | repeat | 1, 0, {}};
+    HandleMessage(*parts_.form, pressed);
+  }
+  // Enter pressed where the focus is, as the program's loop handles it.
+  void PressEnter(bool held = false) {
+    const LPARAM repeat = held ? LPARAM{1} << 30 : 0;
+    MSG pressed{GetFocus(), WM_KEYDOWN, VK_RETURN, repeat | 1, 0, {}};
     HandleMessage(*parts_.form, pressed);
   }
   void Stop() {
@@ -146,11 +155,92 @@ TEST_F(Form1KeyboardTest, ReportShortcutDoesNothingBeforeAStop) {
   EXPECT_EQ(WindowText(Control(ControlId::Command1)), L"Start");
 }
 
+// IsDialogMessage would click the default button on every repeat of a held Enter.
+TEST_F(Form1KeyboardTest, HeldEnterActsOnce) {
+  PressEnter();
+  for (int repeat = 0; repeat < 5; ++repeat) PressEnter(true);
+  EXPECT_EQ(WindowText(Control(ControlId::Command1)), L"Stop");
+  PressEnter();
+  EXPECT_EQ(WindowText(Control(ControlId::Command1)), L"Resume");
+}
+
+TEST_F(Form1KeyboardTest, HeldEnterOnReportAsksOnce) {
+  Stop();
+  SetFocus(Control(ControlId::Command2));
+  PressEnter();
+  for (int repeat = 0; repeat < 5; ++repeat) PressEnter(true);
+  EXPECT_EQ(parts_.dialogs.asked, 1);
+  EXPECT_EQ(WindowText(Control(ControlId::Command1)), L"Resume");
+}
+
 // The shortcuts must leave the system's own Alt keys alone.
 TEST_F(Form1KeyboardTest, AltF4StillClosesTheWindow) {
   const HWND window = parts_.form->Handle();
   PressAlt(WM_SYSKEYDOWN, VK_F4);
   EXPECT_TRUE(PumpUntil([window] { return IsWindow(window) == FALSE; }, parts_.Loop()));
+}
+
+// Presses Enter into the next "Zorvane 4.0" box from inside the box's own loop, which dispatches
+// the ticks of a timer on a message-only window of this thread: five repeats of a held key, then,
+// once they were handled, a fresh press. Posted messages come before the next tick.
+class HeldEnterIntoTheBox {
+ public:
+  bool upAfterRepeats = false;
+  int step = 0;
+
+  HeldEnterIntoTheBox() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = Proc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"ZorvaneTestBoxKeys";
+    RegisterClassExW(&windowClass);
+    window_ = CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                              nullptr, windowClass.hInstance, nullptr);
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetTimer(window_, 1, USER_TIMER_MINIMUM, nullptr);
+  }
+  ~HeldEnterIntoTheBox() { DestroyWindow(window_); }
+  HeldEnterIntoTheBox(const HeldEnterIntoTheBox&) = delete;
+  HeldEnterIntoTheBox& operator=(const HeldEnterIntoTheBox&) = delete;
+
+ private:
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<HeldEnterIntoTheBox*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_TIMER && self != nullptr) {
+      self->Tick();
+      return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+
+  void Tick() {
+    const HWND box = FindWindowW(L"#32770", L"Zorvane 4.0");
+    if (box == nullptr) return;
+    // The box's default button, Yes, has the focus.
+    const HWND yes = GetFocus();
+    if (step == 0) {
+      for (int repeat = 0; repeat < 5; ++repeat) {
+        PostMessageW(yes, WM_KEYDOWN, VK_RETURN, (LPARAM{1} << 30) | 1);
+      }
+    } else if (step == 1) {
+      upAfterRepeats = IsWindowVisible(box) != FALSE;
+      PostMessageW(yes, WM_KEYDOWN, VK_RETURN, 1);
+    }
+    ++step;
+  }
+
+  HWND window_ = nullptr;
+};
+
+// A question that a held Enter opened (Report) gets the key's repeats while it is up: they must
+// not answer it.
+TEST(MessageBoxKeysTest, HeldEnterWaitsForAFreshPress) {
+  const HeldEnterIntoTheBox keys;
+  MessageBoxDialogs dialogs;
+  EXPECT_EQ(dialogs.Ask(kSaveQuestion, kAppTitle), Answer::Yes);
+  EXPECT_TRUE(keys.upAfterRepeats);
+  EXPECT_GE(keys.step, 2);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <cstddef>
@@ -17,6 +16,7 @@
 #include "ui/accessibility_model.h"
 #include "ui/qt/accessible_factory.h"
 #include "ui/qt/announcer.h"
+#include "ui/qt/key_repeat.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/select_all_line_edit.h"
 #include "ui/qt/theme_colour.h"
@@ -50,6 +50,7 @@ void Describe(QWidget& control, ControlId id) {
 
 Form1::Form1(const Form1Edges& edges, QWidget* parent) : QWidget(parent) {
   InstallAccessibleFactory();
+  keys_ = new KeyRepeatWatch(this);
   // Checks the edges before a single control is made.
   Form1View& view = *this;
   controller_ = std::make_unique<Form1Controller>(edges, view);
@@ -78,6 +79,7 @@ void Form1::CreateControls() {
     QWidget* control = CreateControl(spec);
     control->setObjectName(ToQString(spec.name));
     Describe(*control, spec.id);
+    control->installEventFilter(this);
     if (!spec.visible) control->hide();
     controls_.at(static_cast<std::size_t>(spec.id)) = control;
   }
@@ -109,9 +111,9 @@ QWidget* Form1::CreateControl(const ControlSpec& spec) {
       Command1 = new QPushButton(caption, this);
       return Command1;
     case ControlId::Command2:
+      // Not an auto-default button either: Enter on a focused Report goes through the window's
+      // Enter rule too, which clicks Report and lets a held key click it only once.
       Command2 = new QPushButton(caption, this);
-      // Enter on a focused Report clicks Report, as on the desktop it imitates.
-      Command2->setAutoDefault(true);
       return Command2;
     case ControlId::Text1:
       Text1 = new SelectAllLineEdit(this);
@@ -152,19 +154,33 @@ void Form1::ConnectControls() {
   connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
   connect(Text1, &SelectAllLineEdit::gotFocus, this,
           [controller] { controller->Text1_GotFocus(); });
-  CreateShortcuts();
 }
 
-// On the window rather than the controls, so each works while compact mode hides its control.
-void Form1::CreateShortcuts() {
-  Form1Controller* controller = controller_.get();
-  for (const ControlAccess& access : kForm1Access) {
-    if (access.shortcutKey == '\0') continue;
-    auto* shortcut = new QShortcut(QKeySequence(ToQString(ShortcutText(access.id))), this);
-    const char key = access.shortcutKey;
-    connect(shortcut, &QShortcut::activated, this,
-            [controller, key] { controller->Shortcut(key); });
+// Taken on the way to the control with the focus, before the text box could type the letter, and
+// on the window itself, so each works while compact mode hides its control. Qt's shortcuts
+// would hide whether the press was a held key's repeat; the controller decides that.
+bool Form1::TakeShortcut(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers =
+      event.modifiers() & ~Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::KeypadModifier);
+  if (modifiers != Qt::AltModifier || event.key() < Qt::Key_A || event.key() > Qt::Key_Z) {
+    return false;
   }
+  const auto key = static_cast<char>('A' + (event.key() - Qt::Key_A));
+  if (!ShortcutControl(key)) return false;
+  // One not available now is swallowed all the same, as a shortcut of Qt's would be.
+  controller_->Shortcut(key, keys_->Take(event));
+  return true;
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const auto& key = static_cast<const QKeyEvent&>(*event);
+  if (TakeShortcut(key)) return true;
+  // A button or the box clicks when Space is let go; a repeat's press, swallowed, leaves it up,
+  // so that the repeat's release clicks nothing.
+  const bool space = key.key() == Qt::Key_Space || key.key() == Qt::Key_Select;
+  if (space && qobject_cast<QAbstractButton*>(watched) != nullptr) return !Acts(keys_->Take(key));
+  return QWidget::eventFilter(watched, event);
 }
 
 void Form1::Timer1_Timer() { controller_->Timer1_Timer(); }
@@ -198,13 +214,17 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {
+  if (TakeShortcut(*event)) {
+    event->accept();
+    return;
+  }
   // Outside a dialog Qt has no default button: Enter that no control took goes to the rule.
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (!enter) {
     QWidget::keyPressEvent(event);
     return;
   }
-  controller_->Enter(FocusedControl());
+  controller_->Enter(FocusedControl(), keys_->Take(*event));
   event->accept();
 }
 

@@ -17,6 +17,7 @@
 #include "ui/window_model.h"
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -24,6 +25,7 @@ class QTimer;
 namespace zorvane {
 
 class Announcer;
+class KeyRepeatWatch;
 class SelectAllLineEdit;
 
 class Form1 final : public QWidget, private Form1View {
@@ -47,6 +49,8 @@ class Form1 final : public QWidget, private Form1View {
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The controls' key presses: the Alt shortcuts, and Space held on a button.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
@@ -54,7 +58,8 @@ class Form1 final : public QWidget, private Form1View {
   void PlaceControls();
   void SetTabOrder();
   void ConnectControls();
-  void CreateShortcuts();
+  // Alt and a shortcut's letter, pressed anywhere in the window: true when taken.
+  bool TakeShortcut(const QKeyEvent& event);
   void Check1_Click();
   void Form_Unload();
   QWidget& Control(ControlId id) const;
@@ -83,6 +88,7 @@ class Form1 final : public QWidget, private Form1View {
   // The same controls by their place in the model.
   std::array<QWidget*, kForm1Controls.size()> controls_{};
   std::unique_ptr<Announcer> announcer_;
+  KeyRepeatWatch* keys_ = nullptr;
   std::unique_ptr<Form1Controller> controller_;
 };
 

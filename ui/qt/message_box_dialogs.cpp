@@ -1,29 +1,66 @@
-// Modal message boxes that hand the focus back to their parent window.
+// Modal message boxes that hand the focus back to their parent window and take only fresh key
+// presses.
 #include "ui/qt/message_box_dialogs.h"
 
+#include <QEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 
+#include "ui/qt/key_repeat.h"
 #include "ui/qt/qt_text.h"
 
 namespace zorvane {
+
+namespace {
+
+// A key that opened the box (Enter on Report) may still be held down when the box comes: its
+// repeats would press the default button at once. The filter sits on the box's window, which
+// takes each key first and only once, before the control with the focus.
+class FreshKeysOnly final : public QObject {
+ public:
+  FreshKeysOnly(QMessageBox& box, KeyRepeatWatch* watch) : watch_(watch) {
+    box.winId();
+    box.windowHandle()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyPress && !Acts(TakePress(watch_, *key))) return true;
+    if (event->type() == QEvent::KeyRelease && key->isAutoRepeat()) return true;
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  KeyRepeatWatch* watch_;
+};
+
+// Runs the box, then gives the focus back: some window managers (openbox) leave the main window
+// without it after a modal box.
+int Run(QMessageBox& box, QWidget* parent) {
+  // The main window's watch, which has seen the press that opened the box.
+  const FreshKeysOnly filter(box, KeyRepeatWatchOf(parent));
+  const int answer = box.exec();
+  if (parent != nullptr) parent->activateWindow();
+  return answer;
+}
+
+}  // namespace
 
 Answer MessageBoxDialogs::Ask(std::string_view prompt, std::string_view title) {
   QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(prompt),
                   QMessageBox::Yes | QMessageBox::No, parent_);
   box.setDefaultButton(QMessageBox::Yes);
-  const int answer = box.exec();
-  // Some window managers (openbox) leave the main window without focus after a modal box.
-  if (parent_ != nullptr) parent_->activateWindow();
-  return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
+  return Run(box, parent_) == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
 void MessageBoxDialogs::ShowError(std::string_view message, std::string_view title) {
   QMessageBox box(QMessageBox::Warning, ToQString(title), ToQString(message), QMessageBox::Ok,
                   parent_);
-  box.exec();
-  if (parent_ != nullptr) parent_->activateWindow();
+  Run(box, parent_);
 }
 
 }  // namespace zorvane

@@ -17,7 +17,8 @@ class MessageBoxDialogs final : public ReportDialogs {
   // For a parent made after the dialogs, as the main window is.
   void SetParent(QWidget& parent) { parent_ = &parent; }
 
-  // Yes and No, Yes the default, no icon.
+  // Yes and No, Yes the default, no icon. Only a fresh key press answers: a key held since
+  // before the box came (Enter on Report) does not.
   Answer Ask(std::string_view prompt, std::string_view title) override;
   void ShowError(std::string_view message, std::string_view title) override;
 

@@ -263,7 +263,8 @@ void Form1::HandleCommand(int id, int code) {
 }
 
 LRESULT Form1::DefaultButtonId() const {
-  // The dialog manager asks which button Enter clicks; no answer leaves Enter to IDOK, ignored.
+  // The dialog manager asks which button is the default, to frame it as such. Enter itself never
+  // reaches the dialog manager: the message loop hands it to the controller's Enter rule.
   const std::optional<ControlId> button = controller_->EnterClicks(FocusedControl());
   if (!button) return 0;
   return MAKELRESULT(ControlWindowId(*button), DC_HASDEFID);

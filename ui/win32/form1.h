@@ -13,6 +13,7 @@
 #include "ui/form1_controller.h"
 #include "ui/form1_edges.h"
 #include "ui/form1_view.h"
+#include "ui/key_press.h"
 #include "ui/win32/accessible_annotations.h"
 #include "ui/win32/announcer.h"
 #include "ui/win32/dialog_font.h"
@@ -37,8 +38,10 @@ class Form1 final : private Form1View {
   TickTimer& Timer1() { return timer_; }
 
   // An Alt shortcut pressed in the window; false when `key` is none or its action is not
-  // available now.
-  bool Shortcut(char key) { return controller_->Shortcut(key); }
+  // available now. A held key's repeats are taken and do nothing.
+  bool Shortcut(char key, KeyPress press) { return controller_->Shortcut(key, press); }
+  // Enter pressed in the window, wherever the focus is; a held key's repeats do nothing.
+  void Enter(KeyPress press) { controller_->Enter(FocusedControl(), press); }
 
   void Timer1_Timer();
 

@@ -14,7 +14,8 @@ class MessageBoxDialogs final : public ReportDialogs {
   // The boxes are modal over `owner`, which they disable while they are up.
   void SetOwner(HWND owner) { owner_ = owner; }
 
-  // Yes and No, Yes the default, no icon.
+  // Yes and No, Yes the default, no icon. Only a fresh key press answers: a key held since
+  // before the box came (Enter on Report) does not.
   Answer Ask(std::string_view prompt, std::string_view title) override;
   // OK with the warning icon.
   void ShowError(std::string_view message, std::string_view title) override;

@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "ui/accessibility_model.h"
 #include "ui/win32/form1.h"
+#include "ui/win32/key_repeat.h"
 
 namespace zorvane {
 
@@ -19,10 +19,16 @@ namespace {
 bool TakeShortcut(Form1& form, const MSG& message) {
   if (message.message != WM_SYSCHAR || !form.Owns(message.hwnd)) return false;
   if (message.wParam > 0x7F) return false;
-  const auto key = static_cast<char>(message.wParam);
-  if (!ShortcutControl(key)) return false;
-  const bool repeated = (message.lParam & (LPARAM{1} << 30)) != 0;
-  return repeated || form.Shortcut(key);
+  return form.Shortcut(static_cast<char>(message.wParam), PressOf(message.lParam));
+}
+
+// Enter in the main window goes to the controller's Enter rule, not to the dialog manager, which
+// would click the default button again on every repeat of a held key.
+bool TakeEnter(Form1& form, const MSG& message) {
+  if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN) return false;
+  if (!form.Owns(message.hwnd)) return false;
+  form.Enter(PressOf(message.lParam));
+  return true;
 }
 
 // Handles every message waiting now. Returns the exit code once the program has been asked to
@@ -39,8 +45,8 @@ std::optional<int> HandlePendingMessages(Form1& form) {
 }  // namespace
 
 void HandleMessage(Form1& form, MSG& message) {
-  if (TakeShortcut(form, message)) return;
-  // Tab, Enter on the default button and the dialog's arrow keys, as in a dialog box.
+  if (TakeShortcut(form, message) || TakeEnter(form, message)) return;
+  // Tab and the arrow keys, as in a dialog box.
   if (IsDialogMessageW(form.Handle(), &message)) return;
   TranslateMessage(&message);
   DispatchMessageW(&message);

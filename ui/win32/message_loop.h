@@ -10,9 +10,9 @@ class Form1;
 // Runs until the main window is closed; returns the program's exit code.
 int RunMessageLoop(Form1& form);
 
-// One message as the loop handles it: an Alt shortcut of the main window, then Tab, Enter and
-// the arrow keys as in a dialog box, then the window the message is for. WM_QUIT is the
-// caller's.
+// One message as the loop handles it: an Alt shortcut or Enter in the main window for the
+// controller, then Tab and the arrow keys as in a dialog box, then the window the message is for.
+// WM_QUIT is the caller's.
 void HandleMessage(Form1& form, MSG& message);
 
 }  // namespace zorvane
