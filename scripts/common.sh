@@ -18,6 +18,9 @@ ZORVANE_TEST_PACKAGES+=(python3)
 # The accessibility end-to-end test: a private session bus, the accessibility bus and its
 # registry, and pyatspi to read the program as a screen reader does.
 ZORVANE_TEST_PACKAGES+=(dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
+# The screen reader's end-to-end test runs Debian's Orca, speaking through speech-dispatcher and
+# espeak-ng into a silent sound device; what Orca says is read from its own log.
+ZORVANE_TEST_PACKAGES+=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 # The Windows build: the mingw-w64 cross compiler (posix thread model) and 64-bit Wine to run
 # its tests; icoutils makes the program's icon. GoogleTest is built from the googletest sources.
 ZORVANE_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine icoutils googletest

@@ -7,6 +7,8 @@ set -euo pipefail
 
 # shellcheck source=x_session.sh
 source "$(dirname "$(realpath "$0")")/x_session.sh"
+# shellcheck source=a11y_bus.sh
+source "$(dirname "$(realpath "$0")")/a11y_bus.sh"
 
 # pyatspi comes with Debian's Python, not with a python3 that may come first on PATH.
 readonly PYTHON=/usr/bin/python3
@@ -22,19 +24,6 @@ check_command_line() {
       fail "$options --version did not print the version"
   done
   ! env -u DISPLAY -u WAYLAND_DISPLAY "$program" --bogus 2>/dev/null || fail "--bogus was accepted"
-}
-
-# A session bus of the test's own; the accessibility bus and its registry start on first use.
-start_accessibility_bus() {
-  dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
-  pids+=($!)
-  wait_for "the session bus" test -s "$work/bus"
-  DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$work/bus")"
-  export DBUS_SESSION_BUS_ADDRESS
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null || fail "no accessibility bus"
-  # Qt joins the accessibility bus without waiting for a screen reader to ask for it.
-  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 }
 
 # The program holds in the middle of the report until released through this FIFO.

@@ -36,8 +36,10 @@ wait_for() {
   done
 }
 
+# Arguments go to Xvfb as they are (a test's own key repeat, for one).
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$work/display" \
+    2>"$work/xvfb.log" &
   pids+=($!)
   wait_for "Xvfb to start" test -s "$work/display"
   DISPLAY=":$(head -n1 "$work/display")"

@@ -1,0 +1,247 @@
+#!/usr/bin/env python3
+"""What Orca says while someone drives zorvane with keys alone, and that a held key acts once.
+
+Run by orca_e2e.sh once Orca is up and the main window shown:
+    orca_check.py WINDOW_ID WORKING_FOLDER SPEECH_LOG EVENTS_LOG
+What Orca said is read from its own log of every utterance; the program's state, where a check
+needs it, through AT-SPI. Prints each step's utterances and the times it measures.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+import pyatspi  # noqa: E402  (needs the version chosen above)
+
+from orca_speech import Failure, KeyPresses, Mapped, Speech, wait_until  # noqa: E402
+
+# A held key: its press, then this many of the display's auto-repeats delivered, then its release.
+REPEATS = 5
+# From the window of a question appearing to Orca saying it. After a flood of progress events it
+# took Orca 1.5 to 4.4 s.
+QUESTION_SPOKEN_WITHIN = 0.5
+SAVE_QUESTION = r"^Save to a text file\?"
+SAVE_TITLE = r"^Zorvane 4\.0$"
+VIEW_QUESTION = r"^Do you want to view this Text file\?"
+VIEW_TITLE = r"^View Report\?$"
+STOPPED = r"^Stopped\. Latest prime: (\d+)$"
+# Where Tab went: a button, or the text box.
+FOCUS = r"^(\w+ push button|Batch size text)$"
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", *names], check=True)
+
+
+def held(keys_down, keysym, window, before_repeats=None):
+    """Holds the keys down until `window` has had REPEATS auto-repeats of the last, then lets go.
+    `before_repeats` runs once the keys are down, for a window that a key's press makes."""
+    subprocess.run(["xdotool", "keydown", keys_down], check=True)
+    try:
+        if before_repeats:
+            window = before_repeats()
+        presses = KeyPresses(window)
+        try:
+            wait_until("%d repeats of %s" % (REPEATS, keysym),
+                       lambda: presses.count(keysym) >= REPEATS)
+        finally:
+            presses.close()
+    finally:
+        subprocess.run(["xdotool", "keyup", keys_down], check=True)
+
+
+def visible_window(title):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                           capture_output=True, text=True).stdout.split()
+    return int(found[0]) if found else None
+
+
+class Program:
+    """The main window's controls as AT-SPI gives them, in the window's order: Label1, Check1,
+    Command1, Command2, Text1. Each question asks the program."""
+
+    CONTROLS = ("Label1", "Check1", "Command1", "Command2", "Text1")
+
+    def __init__(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        apps = [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]
+        app = next(a for a in apps if a is not None and a.name == "zorvane")
+        frame = next(c for c in app if c.getRoleName() == "frame")
+        self.controls = dict(zip(self.CONTROLS, frame))
+
+    def latest_prime(self):
+        return self.controls["Label1"].description
+
+    def focused(self):
+        return [n for n, c in self.controls.items() if c.getState().contains(pyatspi.STATE_FOCUSED)]
+
+
+class Check:
+    def __init__(self, window, folder, speech_log, events_log):
+        self.window = window
+        self.folder = folder
+        self.speech = Speech(speech_log)
+        self.events_log = events_log
+        self.report = os.path.join(folder, "Primes.txt")
+        self.program = None
+
+    def press(self, key, heard, what):
+        """Presses `key`, waits for Orca to say `heard`, then for Orca to have taken every key
+        pressed so far (its echo of this one). Returns what Orca said."""
+        mark, echoes = self.speech.mark(), self.speech.echoes()
+        keys(key)
+        _, text = self.speech.wait(heard, mark, what)
+        self.speech.caught_up(key.split("+")[-1].lower(), echoes)
+        return text
+
+    def said(self, mark, step):
+        said = self.speech.since(mark)
+        print("%s: %s" % (step, said))
+        return said
+
+    def launch(self):
+        self.speech.wait(r"^Zorvane 4 frame$", 0, "the window")
+        self.speech.wait(r"^Start push button$", 0, "the focused Start button")
+        self.program = Program()
+
+    def enter_starts(self):
+        mark = self.speech.mark()
+        keys("Return")
+        self.speech.wait(r"^Running$", mark, "Running after Enter")
+        # Stopped after the first tick, so that there is a latest prime to tell.
+        wait_until("a prime on the label", self.program.latest_prime)
+        return mark
+
+    def enter_stops(self):
+        mark = self.speech.mark()
+        pressed = time.time()
+        keys("Return")
+        spoken, text = self.speech.wait(STOPPED, mark, "the latest prime after Enter")
+        print("Enter to 'Stopped': %.0f ms" % ((spoken - pressed) * 1000))
+        prime = re.match(STOPPED, text).group(1)
+        if prime != self.program.latest_prime():
+            raise Failure("Orca said %s, the label says %s" % (prime, self.program.latest_prime()))
+        if self.program.focused() != ["Command1"]:
+            raise Failure("the focus moved to %s" % self.program.focused())
+        return mark, prime
+
+    def report_asks_and_writes(self, prime):
+        """Enter on Report: the save question; Enter on its Yes: the list is written and the view
+        question is spoken at once after its window appears; Escape declines it."""
+        self.press("Tab", r"^Report push button$", "Report focused")
+        mark = self.speech.mark()
+        mapped = Mapped()
+        try:
+            save = self.question_delay(mapped, "Return", SAVE_QUESTION, SAVE_TITLE, "save")
+            self.speech.wait(r"^Yes push button$", mark, "the focus on Yes")
+            view = self.question_delay(mapped, "Return", VIEW_QUESTION, VIEW_TITLE, "view")
+        finally:
+            mapped.close()
+        self.said(mark, "Enter on Report, Enter on Yes")
+        print("on screen to spoken: save question %.0f ms, view question %.0f ms"
+              % (save * 1000, view * 1000))
+        if view > QUESTION_SPOKEN_WITHIN:
+            raise Failure("the view question was spoken %.2f s after it appeared" % view)
+        mark = self.speech.mark()
+        keys("Escape")
+        self.speech.wait(r"^Report push button$", mark, "the focus back on Report")
+        with open(self.report, "rb") as report:
+            last = report.read().rstrip().split(b"\n")[-1].split()[-1].decode()
+        if last != prime:
+            raise Failure("the report ends at %s, Orca said %s" % (last, prime))
+
+    def question_delay(self, mapped, key, question, title, which):
+        """Presses `key`, and measures from the question's window appearing to Orca saying it."""
+        mark, echoes = self.speech.mark(), self.speech.echoes()
+        keys(key)
+        spoken, _ = self.speech.wait(question, mark, "the %s question" % which)
+        box = wait_until("the %s question's window" % which, lambda: visible_window(title))
+        appeared = wait_until("the %s question's window mapped" % which,
+                              lambda: mapped.appeared(box))
+        self.speech.caught_up(key.lower(), echoes)
+        return spoken - appeared
+
+    def held_key_flips_once(self, keys_down, keysym):
+        """From Resume, held down, the key resumes the search once. The program takes its keys in
+        order: once Orca has said where a Tab after it went, every repeat was handled. Back on the
+        button, a fresh press stops the search again."""
+        mark = self.speech.mark()
+        held(keys_down, keysym, self.window)
+        focus = self.press("Tab", FOCUS, "the focus to move after the held key")
+        said = self.said(mark, "held " + keys_down)
+        announced = [s for s in said if s == "Running" or s.startswith("Stopped")]
+        if announced != ["Running"] or focus != "Batch size text":
+            raise Failure("held %s announced %s, then Tab went to %s" % (keys_down, announced, focus))
+        mark = self.speech.mark()
+        keys("shift+Tab")
+        self.speech.wait(r"^Stop push button$", mark, "the focus back on Stop")
+        keys(keys_down)
+        self.speech.wait(STOPPED, mark, "the stop after a fresh " + keys_down)
+
+    def held_enter_on_report_asks_once(self):
+        """Held down on Report, Enter asks once, and its repeats leave the question open."""
+        written = os.stat(self.report)
+        self.press("Tab", r"^Report push button$", "Report focused")
+        mark = self.speech.mark()
+
+        def question_up():
+            self.speech.wait(SAVE_QUESTION, mark, "the save question")
+
+            def box():
+                if any(re.search(VIEW_QUESTION, s) for s in self.speech.since(mark)):
+                    raise Failure("a held Enter answered the save question")
+                return visible_window(SAVE_TITLE)
+
+            return wait_until("the save question's window", box)
+
+        held("Return", "Return", None, question_up)
+        # Tab inside the box: once Orca says where it went, every repeat before it was handled.
+        self.press("Tab", r"^No push button$", "the focus on No")
+        said = self.said(mark, "held Enter on Report")
+        if any(re.search(VIEW_QUESTION, s) for s in said) or not visible_window(SAVE_TITLE):
+            raise Failure("a held Enter answered the save question")
+        if sum(bool(re.search(SAVE_QUESTION, s)) for s in said) != 1:
+            raise Failure("the save question was asked more than once")
+        keys("Escape")
+        self.speech.wait(r"^Report push button$", mark, "the focus back on Report")
+        now = os.stat(self.report)
+        if (now.st_mtime_ns, now.st_size) != (written.st_mtime_ns, written.st_size):
+            raise Failure("a held Enter wrote the report")
+
+    def no_flood(self):
+        with open(self.events_log, encoding="utf-8") as log:
+            flooded = [line.strip() for line in log if "FLOOD" in line or "DELUGE" in line]
+        if flooded:
+            raise Failure("Orca's event queue flooded: %s" % flooded[:3])
+
+
+def main():
+    check = Check(int(sys.argv[1]), *sys.argv[2:5])
+    try:
+        check.launch()
+        mark = check.enter_starts()
+        _, prime = check.enter_stops()
+        check.said(mark, "Enter, Enter")
+        # The questions first, while Orca has not yet had the held keys' many events to read.
+        check.report_asks_and_writes(prime)
+        mark = check.speech.mark()
+        keys("shift+Tab")
+        check.speech.wait(r"^Resume push button$", mark, "the focus back on Resume")
+        check.held_key_flips_once("alt+s", "s")
+        check.held_key_flips_once("Return", "Return")
+        check.held_enter_on_report_asks_once()
+        check.no_flood()
+    except Failure as failure:
+        print("FAIL: %s" % failure, file=sys.stderr)
+        print("Orca said: %s" % check.speech.since(0), file=sys.stderr)
+        sys.exit(1)
+    print("Orca checks passed")
+
+
+if __name__ == "__main__":
+    main()
