@@ -1,5 +1,5 @@
-// Program start: locale, the command line's --help and --version, every edge of the main window,
-// the main window, the loop.
+// Program start: locale, the command line's --help and --version, the window system's and the
+// accessibility bus's switches, every edge of the main window, the main window, the loop.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -8,6 +8,7 @@
 #include "platform/held_progress.h"
 #include "report/report_command.h"
 #include "run/system_clock.h"
+#include "ui/qt/accessibility_switches.h"
 #include "ui/qt/command_line.h"
 #include "ui/qt/editor_launcher.h"
 #include "ui/qt/form1.h"
@@ -39,6 +40,10 @@ int main(int argc, char* argv[]) {
   // The time-of-day text and the decimal separator follow the user's locale.
   std::setlocale(LC_ALL, "");
   zorvane::PreferX11UnderWayland();
+  // Read by Qt and GTK as they start.
+  const zorvane::AccessibilitySwitches switches = zorvane::AccessibilitySwitches::TurnOn();
+  // The desktop matches the window to its launcher by this name: the Wayland app id.
+  QGuiApplication::setDesktopFileName(ZORVANE_APP_ID);
   QApplication app(argc, argv);
 
   zorvane::SystemClock clock;
@@ -47,7 +52,7 @@ int main(int argc, char* argv[]) {
   zorvane::Template progressWindow;
   // An end-to-end test may ask for a hold once the window is drawn (ZORVANE_TEST_HOLD...).
   const zorvane::TestHoldOrWindow progress(progressWindow);
-  zorvane::XdgEditorLauncher editor;
+  zorvane::XdgEditorLauncher editor(QStringLiteral("xdg-open"), switches);
   zorvane::Form1 form(zorvane::Form1Edges{.clock = &clock,
                                           .dialogs = &dialogs,
                                           .progress = &progress.Sink(),

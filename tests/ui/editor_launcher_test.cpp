@@ -1,10 +1,12 @@
 // Tests of the xdg-open launcher with stand-in openers: the argument it passes, a program that
-// cannot start, an opener that fails after starting, and openers that outlive the launcher.
+// cannot start, an opener that fails after starting, openers that outlive the launcher, and the
+// environment an opener gets.
 #include "ui/qt/editor_launcher.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
@@ -21,6 +23,8 @@ class EditorLauncherTest : public QObject {
   void ReportsAnOpenerThatFailsAfterStarting_data();
   void ReportsAnOpenerThatFailsAfterStarting();
   void OpenerOutlivesTheLauncher();
+  void OpenerGetsNoneOfTheProgramsOwnSwitches_data();
+  void OpenerGetsNoneOfTheProgramsOwnSwitches();
 
  private:
   // An executable shell script in a fresh folder, standing in for xdg-open.
@@ -104,6 +108,51 @@ void EditorLauncherTest::OpenerOutlivesTheLauncher() {
     QVERIFY(launcher.Launch(file.toStdString(), {}).Ok);
   }
   QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file), 10000);
+}
+
+// The accessibility switches the program sets for itself stay out of the editor's environment,
+// whose accessibility is the user's session's; a switch the user set is the user's, and goes on.
+void EditorLauncherTest::OpenerGetsNoneOfTheProgramsOwnSwitches_data() {
+  QTest::addColumn<QByteArray>("userBridge");  // NO_AT_BRIDGE as the user set it; null: unset
+  QTest::addColumn<QStringList>("given");      // the switches the opener gets
+  QTest::newRow("none set by the user") << QByteArray() << QStringList();
+  QTest::newRow("one set by the user") << QByteArray("0") << QStringList{"NO_AT_BRIDGE=0"};
+}
+
+void EditorLauncherTest::OpenerGetsNoneOfTheProgramsOwnSwitches() {
+  QFETCH(QByteArray, userBridge);
+  QFETCH(QStringList, given);
+  const auto unsetAll = [] {
+    for (const EnvironmentSwitch& each : kAccessibilitySwitches) {
+      qunsetenv(std::string(each.name).c_str());
+    }
+  };
+  unsetAll();
+  if (!userBridge.isNull()) qputenv("NO_AT_BRIDGE", userBridge);
+  const AccessibilitySwitches switches = AccessibilitySwitches::TurnOn();
+  // The program itself has every switch, the user's value kept.
+  QCOMPARE(qgetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QByteArray("1"));
+  QCOMPARE(qgetenv("NO_AT_BRIDGE"), userBridge.isNull() ? QByteArray("1") : userBridge);
+  const QString record = folder_.filePath(QStringLiteral("environment"));
+  QFile::remove(record);
+  XdgEditorLauncher launcher(Opener("env >\"$1.part\" && mv \"$1.part\" \"$1\""), switches);
+  QVERIFY(launcher.Launch(record.toStdString(), {}).Ok);
+  QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 10000);
+  unsetAll();
+  QFile file(record);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QStringList environment = QString::fromLocal8Bit(file.readAll()).split('\n');
+  QStringList switchesGiven;
+  for (const QString& variable : environment) {
+    for (const EnvironmentSwitch& each : kAccessibilitySwitches) {
+      if (variable.startsWith(QString::fromLatin1(each.name.data(), each.name.size()) + '=')) {
+        switchesGiven << variable;
+      }
+    }
+  }
+  QCOMPARE(switchesGiven, given);
+  // The rest of the environment goes on as it is.
+  QVERIFY(environment.contains("PATH=" + qEnvironmentVariable("PATH")));
 }
 
 }  // namespace zorvane

@@ -16,7 +16,8 @@ struct XdgEditorLauncher::Watch {
   std::unique_ptr<QSocketNotifier> notifier;
 };
 
-XdgEditorLauncher::XdgEditorLauncher(QString program) : program_(std::move(program)) {}
+XdgEditorLauncher::XdgEditorLauncher(QString program, AccessibilitySwitches switches)
+    : program_(std::move(program)), switches_(std::move(switches)) {}
 
 XdgEditorLauncher::~XdgEditorLauncher() {
   for (const auto& watch : watches_) StopWatching(watch->started);
@@ -25,7 +26,8 @@ XdgEditorLauncher::~XdgEditorLauncher() {
 Outcome XdgEditorLauncher::Launch(const std::filesystem::path& absoluteFile,
                                   LaunchFailedLater failedLater) {
   // The path goes as bytes, so any file name survives the round trip.
-  StartedOpener started = StartWatchedOpener(program_.toStdString(), absoluteFile.string());
+  StartedOpener started = StartWatchedOpener(program_.toStdString(), absoluteFile.string(),
+                                             switches_.ChildEnvironment());
   if (!started.ok) return Outcome::Failure(started.error);
   auto watch = std::make_unique<Watch>();
   watch->started = started;

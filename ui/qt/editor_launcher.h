@@ -3,6 +3,7 @@
 #pragma once
 
 #include "report/report_edges.h"
+#include "ui/qt/accessibility_switches.h"
 
 #include <QString>
 #include <filesystem>
@@ -13,8 +14,11 @@ namespace zorvane {
 
 class XdgEditorLauncher final : public EditorLauncher {
  public:
-  // `program` is the opener, given the file as its only argument; tests pass another one.
-  explicit XdgEditorLauncher(QString program = QStringLiteral("xdg-open"));
+  // `program` is the opener, given the file as its only argument; tests pass another one. It
+  // gets the program's environment without the switches set in `switches`: the editor it
+  // starts reaches the accessibility bus the way the user's session says.
+  explicit XdgEditorLauncher(QString program = QStringLiteral("xdg-open"),
+                             AccessibilitySwitches switches = {});
   // Stops watching; openers still running, and their editors, carry on.
   ~XdgEditorLauncher() override;
   XdgEditorLauncher(const XdgEditorLauncher&) = delete;
@@ -32,6 +36,7 @@ class XdgEditorLauncher final : public EditorLauncher {
   void Ended(Watch* watch);
 
   QString program_;
+  AccessibilitySwitches switches_;
   std::vector<std::unique_ptr<Watch>> watches_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorvane {
 
@@ -14,9 +15,11 @@ struct StartedOpener {
   int keeperProcess = -1;  // the small process that waits for the opener on our behalf
 };
 
-// Runs `program file` (no shell, `program` looked up on PATH) in a session of its own, its
-// output on the null device and its error text kept for the report.
-StartedOpener StartWatchedOpener(const std::string& program, const std::string& file);
+// Runs `program file` (no shell, `program` looked up on PATH) in a session of its own, with
+// `environment` ("NAME=value" each) as its whole environment, its output on the null device and
+// its error text kept for the report.
+StartedOpener StartWatchedOpener(const std::string& program, const std::string& file,
+                                 const std::vector<std::string>& environment);
 
 // Reads how the opener ended, once `statusPipe` is readable, and closes it. Empty when the
 // opener succeeded; otherwise what it said, or its exit status.

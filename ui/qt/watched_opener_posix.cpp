@@ -23,7 +23,7 @@ namespace {
 
 constexpr std::size_t kMaxErrorText = 2000;
 
-// The program as execv needs it: a path, found on PATH when given as a bare name.
+// The program as execve needs it: a path, found on PATH when given as a bare name.
 std::string FindProgram(const std::string& program) {
   if (program.find('/') != std::string::npos) {
     return ::access(program.c_str(), X_OK) == 0 ? program : std::string();
@@ -59,8 +59,8 @@ int UnnamedErrorFile() {
 }
 
 // Between fork and exec only async-signal-safe calls: no allocation, no locks.
-[[noreturn]] void RunKeeper(const char* programPath, char* const argv[], int errorFile,
-                            int statusWrite, int nullDevice) {
+[[noreturn]] void RunKeeper(const char* programPath, char* const argv[], char* const envp[],
+                            int errorFile, int statusWrite, int nullDevice) {
   ::setsid();
   ::signal(SIGPIPE, SIG_IGN);
   const pid_t opener = ::fork();
@@ -69,7 +69,7 @@ int UnnamedErrorFile() {
     ::dup2(nullDevice, STDOUT_FILENO);
     ::dup2(errorFile, STDERR_FILENO);
     ::signal(SIGPIPE, SIG_DFL);
-    ::execv(programPath, argv);
+    ::execve(programPath, argv, envp);
     ::_exit(127);
   }
   int status = 0;
@@ -96,7 +96,8 @@ std::string LastLine(std::string text) {
 
 }  // namespace
 
-StartedOpener StartWatchedOpener(const std::string& program, const std::string& file) {
+StartedOpener StartWatchedOpener(const std::string& program, const std::string& file,
+                                 const std::vector<std::string>& environment) {
   StartedOpener started;
   const std::string programPath = FindProgram(program);
   if (programPath.empty()) {
@@ -116,8 +117,15 @@ StartedOpener StartWatchedOpener(const std::string& program, const std::string& 
   std::string programArgument = program;
   std::string fileArgument = file;
   std::vector<char*> argv = {programArgument.data(), fileArgument.data(), nullptr};
+  // Made before the fork: the child may not allocate.
+  std::vector<std::string> variables = environment;
+  std::vector<char*> envp;
+  for (std::string& variable : variables) envp.push_back(variable.data());
+  envp.push_back(nullptr);
   const pid_t keeper = ::fork();
-  if (keeper == 0) RunKeeper(programPath.c_str(), argv.data(), errorFile, status[1], nullDevice);
+  if (keeper == 0) {
+    RunKeeper(programPath.c_str(), argv.data(), envp.data(), errorFile, status[1], nullDevice);
+  }
   const int forkError = errno;
   ::close(errorFile);
   ::close(nullDevice);
