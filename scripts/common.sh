@@ -21,6 +21,12 @@ ZORVANE_TEST_PACKAGES+=(dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2
 # The screen reader's end-to-end test runs Debian's Orca, speaking through speech-dispatcher and
 # espeak-ng into a silent sound device; what Orca says is read from its own log.
 ZORVANE_TEST_PACKAGES+=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
+# The window's end-to-end tests under GNOME's and KDE's window managers (mutter; KWin with its
+# Breeze frame; xrdb sets the scale), the program as a native Wayland client, and Qt's GTK theme
+# plugin, which a GNOME desktop makes Qt load. Installed without what they only recommend, which
+# would be whole desktops: some 700 packages for KWin alone.
+ZORVANE_DESKTOP_TEST_PACKAGES=(mutter kwin-x11 kwin-style-breeze qt6-wayland qt6-gtk-platformtheme
+  x11-xserver-utils)
 # The Windows build: the mingw-w64 cross compiler (posix thread model) and 64-bit Wine to run
 # its tests; icoutils makes the program's icon. GoogleTest is built from the googletest sources.
 ZORVANE_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine icoutils googletest
@@ -48,9 +54,14 @@ as_root() {
   fi
 }
 
-# Installs, with apt-get, those of the given packages that are not installed yet.
+# Installs, with apt-get, those of the given packages that are not installed yet; with
+# --no-install-recommends first, without the packages they only recommend.
 ensure_packages() {
-  local missing=() package
+  local missing=() package options=()
+  if [ "${1:-}" = --no-install-recommends ]; then
+    options+=(--no-install-recommends)
+    shift
+  fi
   for package in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$package")
@@ -59,7 +70,7 @@ ensure_packages() {
   [ "${#missing[@]}" -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
   as_root apt-get update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${options[@]}" "${missing[@]}"
 }
 
 # Build folders live under ZORVANE_BUILD_DIR (default build/), one per preset, so several

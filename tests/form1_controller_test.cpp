@@ -35,10 +35,14 @@ class FakeView final : public Form1View {
   std::vector<std::string> told;
   std::vector<std::string> announced;
   std::optional<CheckValue> check1;
-  std::vector<TwipsSize> outerSizes;
+  // What the window system reports, and every client size the rule asked for.
+  std::optional<PixelSize> frame;
+  Dpi dpi;
+  bool canKeepAbove = true;
+  std::vector<PixelSize> clientSizes;
   std::optional<bool> onTop;
   bool timer = false;
-  // "focus:<control>" and "show", in the order they came.
+  // "focus:<control>", "listed:<yes|no>" and "show", in the order they came.
   std::vector<std::string> order;
 
   FakeView() {
@@ -78,7 +82,13 @@ class FakeView final : public Form1View {
   }
   std::string Text1Text() const override { return text1; }
   void SelectAllOfText1() override { text1Selected = true; }
-  void SetOuterSize(TwipsSize outer) override { outerSizes.push_back(outer); }
+  std::optional<PixelSize> FrameSize() const override { return frame; }
+  Dpi WindowDpi() const override { return dpi; }
+  void SetClientSize(PixelSize client) override { clientSizes.push_back(client); }
+  void SetListedInSwitchers(bool listed) override {
+    order.push_back(listed ? "listed:yes" : "listed:no");
+  }
+  bool CanKeepAbove() const override { return canKeepAbove; }
   void SetOnTop(bool on) override { onTop = on; }
   void SetTimerEnabled(bool on) override { timer = on; }
   void Show() override { order.push_back("show"); }
@@ -114,7 +124,8 @@ class Form1ControllerTest : public ::testing::Test {
 };
 
 TEST_F(Form1ControllerTest, LoadResetsTheSearchAndFocusesCommand1BeforeShowing) {
-  EXPECT_EQ(view_.order, (std::vector<std::string>{"focus:Command1", "show"}));
+  // Left out of the taskbar and the switchers from the start.
+  EXPECT_EQ(view_.order, (std::vector<std::string>{"listed:no", "focus:Command1", "show"}));
   EXPECT_EQ(controller_.State().PrimeCount, 0);
   EXPECT_EQ(controller_.State().PrimeTable[1], 10);
   EXPECT_FALSE(view_.timer);
@@ -145,41 +156,120 @@ TEST_F(Form1ControllerTest, FocusSelectsAllOfText1) {
 struct Check1ClickCase {
   const char* name;
   CheckValue value;
-  std::optional<TwipsSize> outer;
+  std::optional<PixelSize> client;
   bool onTop;
 };
 
 class Check1ClickTest : public Form1ControllerTest,
                         public ::testing::WithParamInterface<Check1ClickCase> {};
 
-TEST_P(Check1ClickTest, BoxValueSetsOuterSizeAndStayOnTop) {
+TEST_P(Check1ClickTest, BoxValueSetsClientSizeAndStayOnTop) {
   controller_.Check1_Click(GetParam().value);
-  ASSERT_EQ(view_.outerSizes.size(), GetParam().outer ? 1U : 0U);
-  if (GetParam().outer) {
-    EXPECT_EQ(view_.outerSizes.back().width, GetParam().outer->width);
-    EXPECT_EQ(view_.outerSizes.back().height, GetParam().outer->height);
+  ASSERT_EQ(view_.clientSizes.size(), GetParam().client ? 1U : 0U);
+  if (GetParam().client) {
+    EXPECT_EQ(view_.clientSizes.back(), *GetParam().client);
   }
   EXPECT_EQ(view_.onTop, GetParam().onTop);
 }
 
+// No frame reported: compact mode's client area is the whole drawn outer size.
 INSTANTIATE_TEST_SUITE_P(
     Values, Check1ClickTest,
-    ::testing::Values(Check1ClickCase{"checked", CheckValue::Checked, TwipsSize{1770, 810}, true},
-                      Check1ClickCase{"unchecked", CheckValue::Unchecked, TwipsSize{3135, 1860},
+    ::testing::Values(Check1ClickCase{"checked", CheckValue::Checked, PixelSize{118, 54}, true},
+                      Check1ClickCase{"unchecked", CheckValue::Unchecked, PixelSize{201, 98},
                                       false},
                       Check1ClickCase{"grayed", CheckValue::Grayed, std::nullopt, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Form1ControllerTest, ScaleChangeKeepsCompactSizeOnly) {
-  controller_.DpiChanged();
-  EXPECT_TRUE(view_.outerSizes.empty());
+// The frames window systems draw, as they report them (left and right, top and bottom
+// together), and the client areas compact mode and the full size ask for inside them.
+struct FrameCase {
+  const char* name;
+  std::optional<PixelSize> frame;
+  Dpi dpi;
+  PixelSize compact;
+  PixelSize full;
+};
+
+class FrameTest : public Form1ControllerTest, public ::testing::WithParamInterface<FrameCase> {};
+
+TEST_P(FrameTest, CompactModeKeepsItsContentWholeAndTheRoundTripGivesBackTheStart) {
+  view_.frame = GetParam().frame;
+  view_.dpi = GetParam().dpi;
   controller_.Check1_Click(CheckValue::Checked);
-  controller_.DpiChanged();
-  ASSERT_EQ(view_.outerSizes.size(), 2U);
-  EXPECT_EQ(view_.outerSizes.back().width, 1770);
   controller_.Check1_Click(CheckValue::Unchecked);
+  EXPECT_EQ(view_.clientSizes, (std::vector<PixelSize>{GetParam().compact, GetParam().full}));
+}
+
+constexpr Dpi kAt96{96.0, 96.0};
+constexpr Dpi kAt192{192.0, 192.0};
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowSystems, FrameTest,
+    ::testing::Values(
+        // A frame as thin as the one the sizes were drawn for keeps the outer 118 x 54.
+        FrameCase{"openbox", PixelSize{2, 21}, kAt96, {116, 33}, {201, 98}},
+        FrameCase{"WindowsToolWindowUnderWine", PixelSize{6, 22}, kAt96, {112, 32}, {201, 98}},
+        // Thicker title bars grow the window to the least client area, 110 x 28 pixels.
+        FrameCase{"mutter", PixelSize{0, 35}, kAt96, {118, 28}, {201, 98}},
+        FrameCase{"mutterNormalWindow", PixelSize{0, 37}, kAt96, {118, 28}, {201, 98}},
+        // KWin then keeps the client at least as high as its title bar, 41 pixels.
+        FrameCase{"KWinBreeze", PixelSize{0, 41}, kAt96, {118, 28}, {201, 98}},
+        FrameCase{"TwiceTheScale", PixelSize{0, 70}, kAt192, {236, 56}, {402, 196}},
+        // Qt at Xft.dpi 192 counts in logical pixels at 96 dpi: mutter's 35 are 18 of them.
+        FrameCase{"mutterAtTwiceTheScaleInQt", PixelSize{0, 18}, kAt96, {118, 36}, {201, 98}},
+        FrameCase{"NoneReportedYet", std::nullopt, kAt96, {118, 54}, {201, 98}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form1ControllerTest, FrameReportedLateIsAppliedThen) {
+  controller_.Check1_Click(CheckValue::Checked);
+  view_.frame = PixelSize{0, 35};
+  controller_.FrameChanged();
+  EXPECT_EQ(view_.clientSizes, (std::vector<PixelSize>{{118, 54}, {118, 28}}));
+  // A thinner theme later: the drawn outer size again.
+  view_.frame = PixelSize{2, 21};
+  controller_.FrameChanged();
+  EXPECT_EQ(view_.clientSizes.back(), (PixelSize{116, 33}));
+  // In full size the client area stays the layout's, whatever the frame.
+  controller_.Check1_Click(CheckValue::Unchecked);
+  view_.frame = PixelSize{0, 41};
+  controller_.FrameChanged();
+  EXPECT_EQ(view_.clientSizes.back(), (PixelSize{201, 98}));
+}
+
+TEST_F(Form1ControllerTest, ScaleChangeAppliesTheSizeOfTheMode) {
+  view_.dpi = kAt192;
   controller_.DpiChanged();
-  EXPECT_EQ(view_.outerSizes.size(), 3U);
+  EXPECT_EQ(view_.clientSizes.back(), (PixelSize{402, 196}));
+  controller_.Check1_Click(CheckValue::Checked);
+  view_.dpi = kAt96;
+  controller_.DpiChanged();
+  EXPECT_EQ(view_.clientSizes.back(), (PixelSize{118, 54}));
+}
+
+// Where a window manager lets the user minimise it anyway, the desktop lists it until it is back.
+TEST_F(Form1ControllerTest, MinimisedWindowIsListedUntilItIsBack) {
+  view_.order.clear();
+  controller_.Minimised(true);
+  controller_.Minimised(false);
+  EXPECT_EQ(view_.order, (std::vector<std::string>{"listed:yes", "listed:no"}));
+}
+
+TEST_F(Form1ControllerTest, Check1SaysWhatCompactModeDoesOnThisWindowSystem) {
+  // Where the window can be kept above, the model's description, set by the front end, stays.
+  EXPECT_TRUE(view_.told.empty());
+  FakeView wayland;
+  wayland.canKeepAbove = false;
+  Form1Controller controller(Form1Edges{.clock = &clock_,
+                                        .dialogs = &dialogs_,
+                                        .progress = &progress_,
+                                        .editor = &editor_,
+                                        .workingFolder = std::filesystem::current_path(),
+                                        .tableSlots = kSlots},
+                             wayland);
+  controller.Form_Load();
+  EXPECT_EQ(wayland.Description(ControlId::Check1), kCheck1DescriptionWithoutAbove);
+  EXPECT_EQ(wayland.Description(ControlId::Check1).find("above"), std::string::npos);
 }
 
 // Which button Enter clicks for the focused control, running and stopped.
@@ -357,11 +447,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Form1ControllerTest, AltCTogglesTheBoxAsAClickWould) {
   EXPECT_TRUE(controller_.Shortcut('C', KeyPress::Fresh));
   EXPECT_EQ(view_.check1, CheckValue::Checked);
-  EXPECT_EQ(view_.outerSizes.back().width, 1770);
+  EXPECT_EQ(view_.clientSizes.back().width, 118);
   EXPECT_EQ(view_.onTop, true);
   EXPECT_TRUE(controller_.Shortcut('c', KeyPress::Fresh));
   EXPECT_EQ(view_.check1, CheckValue::Unchecked);
-  EXPECT_EQ(view_.outerSizes.back().width, 3135);
+  EXPECT_EQ(view_.clientSizes.back().width, 201);
   EXPECT_EQ(view_.onTop, false);
 }
 

@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // 301.5 pixels wide: the tie goes to the even 302.
                       SizeCase{"ClientAt144", kForm1Client, kDpi144, {302, 147}},
                       SizeCase{"CompactOuterAt96", kCompactOuterSize, kDpi96, {118, 54}},
-                      SizeCase{"FullOuterAt96", kFullOuterSize, kDpi96, {209, 124}},
+                      // Label1 ends 21 pixels down and Check1 25.
+                      SizeCase{"CompactLeastAt96", kCompactMinimumClient, kDpi96, {110, 28}},
                       SizeCase{"ClientAtMixedDpi", kForm1Client, {192.0, 96.0}, {402, 98}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -143,28 +144,21 @@ INSTANTIATE_TEST_SUITE_P(Quotients, TwipsRoundingTest,
 struct CompactCase {
   const char* name;
   CheckValue value;
-  std::optional<PixelSize> outerAt96;
   bool onTop;
 };
 
 class CompactModeTest : public ::testing::TestWithParam<CompactCase> {};
 
-TEST_P(CompactModeTest, BoxValueGivesSizeAndStayOnTop) {
-  const std::optional<TwipsSize> outer = CompactModeOuterSize(GetParam().value);
-  ASSERT_EQ(outer.has_value(), GetParam().outerAt96.has_value());
-  if (outer) {
-    EXPECT_EQ(TwipsToPixels(*outer, kDpi96), *GetParam().outerAt96);
-  }
+// The sizes for each value are the controller's table of frames.
+TEST_P(CompactModeTest, BoxValueGivesStayOnTop) {
   EXPECT_EQ(CompactModeOnTop(GetParam().value), GetParam().onTop);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BoxValues, CompactModeTest,
-    ::testing::Values(
-        CompactCase{"UncheckedIsFullAndReleased", CheckValue::Unchecked, PixelSize{209, 124},
-                    false},
-        CompactCase{"CheckedIsCompactAndOnTop", CheckValue::Checked, PixelSize{118, 54}, true},
-        CompactCase{"GrayedKeepsSizeButStaysOnTop", CheckValue::Grayed, std::nullopt, true}),
+    ::testing::Values(CompactCase{"UncheckedIsReleased", CheckValue::Unchecked, false},
+                      CompactCase{"CheckedIsOnTop", CheckValue::Checked, true},
+                      CompactCase{"GrayedStaysOnTop", CheckValue::Grayed, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Check1WidthCase {

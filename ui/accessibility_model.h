@@ -34,6 +34,11 @@ inline constexpr std::array<ControlAccess, 5> kForm1Access{{
 
 const ControlAccess& Form1Access(ControlId id);
 
+// What Check1 says it does where the window system cannot keep a window above the others
+// (native Wayland): there compact mode only shrinks the window.
+inline constexpr std::string_view kCheck1DescriptionWithoutAbove =
+    "Shrinks the window to the latest prime";
+
 // "Alt+S", or empty for a control without a shortcut.
 std::string ShortcutText(ControlId id);
 

@@ -33,6 +33,11 @@ Form1Controller::~Form1Controller() = default;
 
 void Form1Controller::Form_Load() {
   ResetSearch(*state_);
+  // The front end describes the controls as the model has them, which says "above".
+  if (!view_.CanKeepAbove()) {
+    view_.SetDescription(ControlId::Check1, kCheck1DescriptionWithoutAbove);
+  }
+  view_.SetListedInSwitchers(false);
   view_.SetFocus(ControlId::Command1);
   view_.Show();
 }
@@ -61,9 +66,7 @@ void Form1Controller::Timer1_Timer() {
 void Form1Controller::Check1_Click(CheckValue value) {
   check1_ = value;
   if (value != CheckValue::Grayed) SetCutOff(value == CheckValue::Checked);
-  if (const std::optional<TwipsSize> outer = CompactModeOuterSize(value)) {
-    view_.SetOuterSize(*outer);
-  }
+  ApplyClientSize();
   view_.SetOnTop(CompactModeOnTop(value));
 }
 
@@ -126,8 +129,17 @@ void Form1Controller::Activated() {
   }
 }
 
-void Form1Controller::DpiChanged() {
-  if (check1_ == CheckValue::Checked) view_.SetOuterSize(kCompactOuterSize);
+void Form1Controller::DpiChanged() { ApplyClientSize(); }
+
+void Form1Controller::FrameChanged() { ApplyClientSize(); }
+
+void Form1Controller::Minimised(bool minimised) { view_.SetListedInSwitchers(minimised); }
+
+void Form1Controller::ApplyClientSize() {
+  if (const std::optional<PixelSize> client =
+          Form1ClientSize(check1_, view_.FrameSize(), view_.WindowDpi())) {
+    view_.SetClientSize(*client);
+  }
 }
 
 bool Form1Controller::InView(ControlId id) const {

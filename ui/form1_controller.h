@@ -57,9 +57,14 @@ class Form1Controller final : private RunView {
   // is remembered and given back, or the first one that can take it.
   void Deactivated();
   void Activated();
-  // The screen's scale changed and the front end laid the controls out anew: compact mode keeps
-  // its size.
+  // The screen's scale changed and the front end laid the controls out anew, or the window
+  // system reported a new frame (late, or after a theme change): the window's size is applied
+  // again for the mode it is in.
   void DpiChanged();
+  void FrameChanged();
+  // The window was minimised or brought back. Minimised, it is listed in the taskbar and the
+  // window switcher, so the desktop's own means bring it back; shown, it is not.
+  void Minimised(bool minimised);
 
   // Shown, not cut off by compact mode, enabled, and able to take the focus.
   bool Usable(ControlId id) const;
@@ -80,6 +85,8 @@ class Form1Controller final : private RunView {
   // The next control after `id` in tab order that can take the focus.
   std::optional<ControlId> NextUsable(ControlId id) const;
   void SetCutOff(bool cutOff);
+  // The client area for the box's value inside the frame the window has now.
+  void ApplyClientSize();
   // Shown by run control and not cut off by compact mode.
   bool InView(ControlId id) const;
   void ShowAsModelled(ControlId id);

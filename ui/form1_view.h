@@ -33,8 +33,16 @@ class Form1View {
   virtual std::string Text1Text() const = 0;
   virtual void SelectAllOfText1() = 0;
 
-  // The window's size, frame included, kept at its place.
-  virtual void SetOuterSize(TwipsSize outer) = 0;
+  // The frame the window system draws around the client area (left and right, top and bottom
+  // together) in pixels at WindowDpi(), once it has reported one.
+  virtual std::optional<PixelSize> FrameSize() const = 0;
+  virtual Dpi WindowDpi() const = 0;
+  // The client area's size, kept at its place: the window's corner stays where it is.
+  virtual void SetClientSize(PixelSize client) = 0;
+  // Whether the taskbar and the window switcher list the window.
+  virtual void SetListedInSwitchers(bool listed) = 0;
+  // Whether the window system can keep a window above the others.
+  virtual bool CanKeepAbove() const = 0;
   // Stay-on-top set or cleared without moving, resizing or activating the window.
   virtual void SetOnTop(bool onTop) = 0;
   virtual void SetTimerEnabled(bool enabled) = 0;

@@ -1,4 +1,5 @@
-// Form1's table lookups, compact mode and the twips-to-pixels rounding, without a toolkit.
+// Form1's table lookups, its sizes in and out of compact mode and the twips-to-pixels rounding,
+// without a toolkit.
 #include "ui/window_model.h"
 
 #include <algorithm>
@@ -51,12 +52,19 @@ std::array<ControlId, 4> Form1TabOrder() {
   return order;
 }
 
-std::optional<TwipsSize> CompactModeOuterSize(CheckValue value) {
+std::optional<PixelSize> Form1ClientSize(CheckValue value, std::optional<PixelSize> frame,
+                                         Dpi dpi) {
   switch (value) {
     case CheckValue::Unchecked:
-      return kFullOuterSize;
-    case CheckValue::Checked:
-      return kCompactOuterSize;
+      return TwipsToPixels(kForm1Client, dpi);
+    case CheckValue::Checked: {
+      // In pixels, so that a thin frame keeps exactly the drawn outer size at any scale.
+      const PixelSize drawn = TwipsToPixels(kCompactOuterSize, dpi);
+      const PixelSize least = TwipsToPixels(kCompactMinimumClient, dpi);
+      const PixelSize taken = frame.value_or(PixelSize{});
+      return PixelSize{std::max(drawn.width - taken.width, least.width),
+                       std::max(drawn.height - taken.height, least.height)};
+    }
     case CheckValue::Grayed:
       break;
   }

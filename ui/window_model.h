@@ -79,11 +79,14 @@ struct ControlSpec {
 };
 
 inline constexpr std::string_view kForm1Caption = "Zorvane 4";
+// The whole layout; the window system's frame goes around it.
 inline constexpr TwipsSize kForm1Client{3015, 1470};
-// Outer sizes, frame included: the whole layout, and the top-left corner with Label1 and the
-// left end of Check1.
-inline constexpr TwipsSize kFullOuterSize{3135, 1860};
+// Compact mode's outer size as drawn, frame included: the top-left corner with Label1 and the
+// left end of Check1. It was drawn for a thin frame of 120 x 390 twips.
 inline constexpr TwipsSize kCompactOuterSize{1770, 810};
+// What that outer size held inside the frame it was drawn for (110 x 28 pixels at 96 dpi):
+// Label1 ends 315 twips down and Check1 375, so compact mode's client area is never smaller.
+inline constexpr TwipsSize kCompactMinimumClient{1650, 420};
 inline constexpr Rgb kLabel1Background{255, 0, 0};
 // Dark on the red in any theme: 5.25:1, enough for small text.
 inline constexpr Rgb kLabel1Text{0, 0, 0};
@@ -136,8 +139,13 @@ std::array<ControlId, 4> Form1TabOrder();
 // The value of the compact-mode box. A greyed box, which a click never gives, applies no size.
 enum class CheckValue { Unchecked, Checked, Grayed };
 
-// The outer size compact mode gives the window for the box's value, if any.
-std::optional<TwipsSize> CompactModeOuterSize(CheckValue value);
+// The client area the window gets for the box's value, inside a frame of `frame` pixels (left
+// and right, top and bottom together) at `dpi`, or none for a greyed box. Unchecked, the whole
+// layout, so the round trip gives back the window as it started. Checked, the drawn outer size
+// less the frame, but never below kCompactMinimumClient: a thicker frame grows the window instead
+// of cutting its content. With no frame reported yet none is taken off; the size is applied
+// again once the window system reports one.
+std::optional<PixelSize> Form1ClientSize(CheckValue value, std::optional<PixelSize> frame, Dpi dpi);
 // Whether a control stays in view in compact mode: the label and the box's left end. The others
 // leave the tab order and what assistive technology sees as shown.
 bool CompactModeKeeps(ControlId id);

@@ -42,11 +42,12 @@ EXPECTED_CONTROLS = [
     ("text", "Batch size", "", True),
     ("status bar", "", "", False),
 ]
-# At 96 dpi: Command1's region of the client area, as the window tests crop it, and the outer
-# sizes of compact mode (1770 x 810 twips) and of the full window it gives back (3135 x 1860).
+# At 96 dpi: Command1's region of the client area, as the window tests crop it, compact mode's
+# outer size (1770 x 810 twips, which openbox's thin frame keeps) and the client area it gives
+# back (3015 x 1470 twips, the window as it started).
 COMMAND1_REGION = "57x33+8+32"
 COMPACT_OUTER_SIZE = (118, 54)
-FULL_OUTER_SIZE = (209, 124)
+FULL_CLIENT_SIZE = (201, 98)
 
 
 def fail(message):
@@ -329,7 +330,7 @@ def check_compact_mode(listener, window_id, frame, controls):
         "Alt+C to leave compact mode",
         lambda: listener.since(start, "object:state-changed:checked", box.path),
     )
-    if client_size(frame) != client_size_within(window_id, FULL_OUTER_SIZE):
+    if client_size(frame) != FULL_CLIENT_SIZE:
         fail("leaving compact mode gave the client area %s" % (client_size(frame),))
     if not has_state(box, pyatspi.STATE_FOCUSED):
         fail("Tab in compact mode took the focus off the check box")

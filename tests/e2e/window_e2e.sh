@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# End-to-end run of the real zorvane under Xvfb and openbox: driven by xdotool, the window's
-# state read back with xprop, xwininfo and captures of its pixels.
+# End-to-end run of the real zorvane's main window under Xvfb and a real window manager (openbox
+# unless E2E_WM names mutter or kwin; Xft.dpi E2E_DPI, 96 unless set): driven by xdotool, the
+# window's state read back with xprop, xwininfo and captures of its pixels, and what is inside
+# it through AT-SPI.
 set -euo pipefail
 
+here="$(dirname "$(realpath "$0")")"
 # shellcheck source=x_session.sh
-source "$(dirname "$(realpath "$0")")/x_session.sh"
+source "$here/x_session.sh"
+
+# pyatspi comes with Debian's Python, not with a python3 that may come first on PATH.
+readonly PYTHON=/usr/bin/python3
+readonly WM="${E2E_WM:-openbox}"
+# Device pixels per pixel at 96 dpi: Qt follows Xft.dpi in whole steps.
+readonly SCALE=$((${E2E_DPI:-96} / 96))
+# The desktop entry the window must belong to.
+readonly DESKTOP_ENTRY="$here/../../packaging/io.github.zorvane.Zorvane.desktop"
 
 check_version() {
   "$program" --version | grep -qx 'zorvane 4.0.0' || fail "--version does not print zorvane 4.0.0"
@@ -33,26 +44,115 @@ check_start_stop() {
 }
 
 # Check1's point near its left end, which compact mode keeps in view.
-readonly CHECK1_AT="102 16"
+readonly CHECK1_AT="$((102 * SCALE)) $((16 * SCALE))"
 
-# The first size is the client area's 3015 x 1470 twips inside whatever frame openbox draws.
+client_size() { xwininfo -id "$wid" | sed -n 's/.*Width: *//p; s/.*Height: *//p' | paste -sd' '; }
+
+# The first size is the client area's 3015 x 1470 twips inside whatever frame the manager draws.
 check_client_area() {
-  [ "$(xwininfo -id "$wid" | grep -cE 'Width: 201$|Height: 98$')" = 2 ] ||
-    fail "the client area is not 3015 x 1470 twips"
+  [ "$(client_size)" = "$((201 * SCALE)) $((98 * SCALE))" ] ||
+    fail "the client area is $(client_size), not 3015 x 1470 twips"
 }
 
+# A plain window, so that a manager that offers minimising lists it in its taskbar then; asked
+# for a close box only; left out of the taskbar, the pager and KWin's switcher while shown; of
+# the class its desktop entry names.
 check_window_kind() {
+  local class
   xprop -id "$wid" WM_NAME | grep -q '"Zorvane 4"' || fail "caption is not Zorvane 4"
-  has_state SKIP_TASKBAR || fail "the window has a taskbar button"
-  xprop -id "$wid" _NET_WM_WINDOW_TYPE | grep -q UTILITY || fail "not a tool window"
+  [ "$(xprop -id "$wid" _NET_WM_WINDOW_TYPE)" = \
+    '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL' ] || fail "not a normal window"
+  # Functions move and close (with resize, which the fixed size keeps from happening), no
+  # minimise or maximise.
+  xprop -id "$wid" _MOTIF_WM_HINTS | grep -q '= 0x3, 0x26,' || fail "more than a close box asked for"
+  wait_for "no taskbar button" has_state SKIP_TASKBAR
+  has_state SKIP_PAGER || fail "the window is in the pager"
+  # Only KWin keeps this state of its own.
+  if [ "$WM" = kwin ]; then
+    xprop -id "$wid" _NET_WM_STATE | grep -q _KDE_NET_WM_STATE_SKIP_SWITCHER ||
+      fail "the window is in KWin's Alt+Tab"
+  fi
+  class="$(sed -n 's/^StartupWMClass=//p' "$DESKTOP_ENTRY")"
+  [ -n "$class" ] || fail "the desktop entry names no StartupWMClass"
+  xprop -id "$wid" WM_CLASS | grep -q "= \"zorvane\", \"$class\"$" ||
+    fail "the window's class $(xprop -id "$wid" WM_CLASS) is not the desktop entry's $class"
+}
+
+# Compact mode's client area, read from the window, holds Label1 and Check1 whole (their bottoms
+# in Qt's pixels times the scale), and is no smaller than 1650 x 420 twips. Where the frame is as
+# thin as the one the sizes were drawn for (openbox), the drawn outer size stays.
+compact_content_whole() {
+  local width height bottoms label box
+  read -r width height <<<"$(client_size)"
+  [ "$width" -lt "$((201 * SCALE))" ] || return 1
+  bottoms="$("$PYTHON" "$here/window_atspi.py" bottoms)" ||
+    fail "the window's controls cannot be read through AT-SPI"
+  read -r label box <<<"$bottoms"
+  [ "$width" -ge "$((110 * SCALE))" ] && [ "$height" -ge "$((28 * SCALE))" ] &&
+    [ "$((label * SCALE))" -le "$height" ] && [ "$((box * SCALE))" -le "$height" ] &&
+    { [ "$WM" != openbox ] || compact_outer_is_drawn; }
+}
+
+is_iconic() { xprop -id "$wid" WM_STATE | grep -q 'window state: Iconic'; }
+is_back() { xprop -id "$wid" WM_STATE | grep -q 'window state: Normal' && active_is_main; }
+listed() {
+  lacks_state SKIP_TASKBAR && lacks_state SKIP_PAGER &&
+    ! xprop -id "$wid" _NET_WM_STATE | grep -q _KDE_NET_WM_STATE_SKIP_SWITCHER
+}
+unlisted() {
+  has_state SKIP_TASKBAR && has_state SKIP_PAGER &&
+    xprop -id "$wid" _NET_WM_STATE | grep -q _KDE_NET_WM_STATE_SKIP_SWITCHER
+}
+
+other_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$other" ]; }
+activate_other() {
+  xdotool windowactivate "$other" 2>/dev/null || true
+  wait_for "the other window to be active" other_is_active
+}
+
+# KWin offers minimising whatever the window asks for. Minimised, the window is listed, so KDE's
+# taskbar and Alt+Tab bring it back; back, it leaves them again. A second window to switch from:
+# Alt+Tab with one window does nothing, and KWin's first Alt+Tab in a session lands nowhere, so
+# one is spent first.
+check_minimise_and_back() {
+  xmessage -title Other "another window" >/dev/null 2>&1 &
+  pids+=($!)
+  wait_for "the other window" bash -c "xdotool search --onlyvisible --name '^Other\$' >'$work/other'"
+  other="$(head -n1 "$work/other")"
+  activate_other
+  xdotool key alt+Tab
+  activate_other
+  xdotool windowminimize "$wid"
+  wait_for "the window to be minimised" is_iconic
+  wait_for "the minimised window to be listed" listed
+  [ "$(xprop -id "$wid" _NET_WM_WINDOW_TYPE)" = \
+    '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL' ] || fail "not a normal window"
+  xprop -root _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$wid")" ||
+    fail "the minimised window is not in the manager's client list"
+  xdotool key alt+Tab
+  wait_for "Alt+Tab to bring the minimised window back" is_back
+  wait_for "the window to leave the taskbar and the switcher again" unlisted
+  # As a taskbar button does it: the window activated.
+  xdotool windowminimize "$wid"
+  wait_for "the window to be minimised again" is_iconic
+  xdotool windowactivate "$wid" 2>/dev/null || true
+  wait_for "the window activated from outside to come back" is_back
+  wait_for "the window to leave the taskbar and the switcher once more" unlisted
 }
 
 start_display
+start_session_bus
+# Up before the program, as on a desktop, so that its insides can be read.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+  >/dev/null || fail "no accessibility bus"
 check_version
 start_program
 check_window_kind
-check_start_stop
+# The pixel regions the check reads are drawn at 96 dpi.
+[ "$SCALE" != 1 ] || check_start_stop
 check_client_area
-check_compact_mode "$CHECK1_AT"
+wait_for "the window to be active" active_is_main
+check_compact_mode "$CHECK1_AT" compact_content_whole
+if [ "$WM" = kwin ]; then check_minimise_and_back; fi
 check_close
-echo "window end-to-end: all checks passed"
+echo "window end-to-end under $WM at ${E2E_DPI:-96} dpi: all checks passed"

@@ -143,7 +143,7 @@ start_display
 timeout=120 start_program
 check_window_kind
 check_start_stop
-check_compact_mode "$CHECK1_AT"
+check_compact_mode "$CHECK1_AT" compact_outer_is_drawn
 check_report
 check_escape_keeps_window
 check_alt_f4

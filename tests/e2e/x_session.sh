@@ -1,5 +1,6 @@
-# Sourced by the end-to-end tests: a private Xvfb display with openbox, the real program started
-# in a scratch working directory, bounded waits, and cleanup of everything started.
+# Sourced by the end-to-end tests: a private Xvfb display with openbox (or with GNOME's or KDE's
+# window manager, see start_window_manager), the real program started in a scratch working
+# directory, bounded waits, and cleanup of everything started.
 # shellcheck shell=bash
 
 # The program, and what it is given on its command line (a launcher's program, for one).
@@ -36,9 +37,11 @@ wait_for() {
   done
 }
 
-# Arguments go to Xvfb as they are (a test's own key repeat, for one).
+# Arguments go to Xvfb as they are (a test's own key repeat, for one). -noreset: the server
+# would otherwise start afresh whenever its last client leaves, such as a poll's xprop before the
+# window manager has connected, or xrdb, whose settings would go with it.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$work/display" \
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset "$@" 3>"$work/display" \
     2>"$work/xvfb.log" &
   pids+=($!)
   wait_for "Xvfb to start" test -s "$work/display"
@@ -47,12 +50,65 @@ start_display() {
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  wait_for "openbox to manage the screen" wm_running
+  start_window_manager
 }
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# The window manager E2E_WM names: openbox (the default), mutter (GNOME's) or kwin (KDE's, with
+# its Breeze frame). Xft.dpi is E2E_DPI when set, which Qt follows. GNOME's and KDE's managers
+# get a session bus and a configuration folder of the test's own; KWin's Alt+Tab needs the bus.
+start_window_manager() {
+  local wm="${E2E_WM:-openbox}"
+  if [ -n "${E2E_DPI:-}" ]; then
+    echo "Xft.dpi: $E2E_DPI" | xrdb -nocpp -merge - || fail "xrdb could not set Xft.dpi"
+  fi
+  case "$wm" in
+    openbox)
+      openbox --sm-disable >"$work/openbox.log" 2>&1 &
+      ;;
+    mutter)
+      use_own_desktop_config
+      mutter --x11 --replace --sm-disable >"$work/mutter.log" 2>&1 &
+      ;;
+    kwin)
+      use_own_desktop_config
+      # Without compositing, which KWin would do with OpenGL on the CPU.
+      printf '%s\n' '[org.kde.kdecoration2]' 'library=org.kde.breeze' 'theme=Breeze' '' \
+        '[Compositing]' 'Enabled=false' >"$XDG_CONFIG_HOME/kwinrc"
+      KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb kwin_x11 --replace >"$work/kwin.log" 2>&1 &
+      ;;
+    *) fail "unknown window manager E2E_WM=$wm" ;;
+  esac
+  pids+=($!)
+  wait_for "$wm to manage the screen" wm_is "$wm"
+}
+
+use_own_desktop_config() {
+  export XDG_CONFIG_HOME="$work/config"
+  mkdir -p "$XDG_CONFIG_HOME"
+  start_session_bus
+}
+
+# The manager's check window names it (EWMH): after --replace, another one may still answer.
+wm_is() {
+  local check
+  check="$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')"
+  [ -n "$check" ] || return 1
+  xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -qix "_NET_WM_NAME(UTF8_STRING) = \"$1\""
+}
+
+# A session bus of the test's own, started once, after the display: what it starts on demand
+# (KWin's shortcuts, the accessibility bus) finds the display through it.
+start_session_bus() {
+  [ -s "$work/session-bus" ] && return 0
+  dbus-daemon --session --nofork --print-address=3 3>"$work/session-bus" \
+    2>"$work/session-bus.log" &
+  pids+=($!)
+  wait_for "the session bus" test -s "$work/session-bus"
+  DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$work/session-bus")"
+  export DBUS_SESSION_BUS_ADDRESS
+}
 
 # Starts the program in $work, its working directory; sets wid to its main window.
 start_program() {
@@ -115,31 +171,42 @@ outer_geometry() {
 }
 
 outer_size_is() { [ "$(outer_geometry | cut -d' ' -f3-)" = "$1 $2" ]; }
+outer_geometry_is() { [ "$(outer_geometry)" = "$1" ]; }
 
-# Compact mode on and off again by clicks at the point $1, on Check1: the outer size and
-# stay-on-top follow, and the window keeps its place and the focus.
+# Compact mode on and off again by clicks at the point $1, on Check1: compact mode stays above
+# with the size the command $2 checks, and unchecking gives back the window as it started. The
+# window keeps its corner and the focus throughout.
 check_compact_mode() {
-  local top_left focus
-  top_left="$(outer_geometry | cut -d' ' -f1-2)"
+  local start top_left focus
+  start="$(outer_geometry)"
+  top_left="$(cut -d' ' -f1-2 <<<"$start")"
   lacks_state ABOVE || fail "stays on top before compact mode"
   focus="$(xdotool getwindowfocus)"
   click_at "$1"
-  wait_for "the compact outer size 1770 x 810 twips" outer_size_is 118 54
   wait_for "stay-on-top in compact mode" has_state ABOVE
+  wait_for "compact mode's size ($2)" "$2"
   [ "$(outer_geometry | cut -d' ' -f1-2)" = "$top_left" ] || fail "compact mode moved the window"
   [ "$(xdotool getwindowfocus)" = "$focus" ] || fail "compact mode moved the focus"
   click_at "$1"
-  wait_for "the full outer size 3135 x 1860 twips" outer_size_is 209 124
+  wait_for "the window as it started, $start" outer_geometry_is "$start"
   wait_for "stay-on-top cleared" lacks_state ABOVE
-  [ "$(outer_geometry | cut -d' ' -f1-2)" = "$top_left" ] || fail "full mode moved the window"
   [ "$(xdotool getwindowfocus)" = "$focus" ] || fail "full mode moved the focus"
 }
 
-# The close box is the rightmost button of openbox's title bar.
+# The outer size compact mode was drawn with, 1770 x 810 twips, which a frame as thin as the
+# one it was drawn for keeps.
+compact_outer_is_drawn() { outer_size_is 118 54; }
+
+# The close box is the rightmost button of the title bar: openbox's sits 12 pixels in and 9
+# down, mutter's and KWin's are centred in the bar's height.
 click_close_box() {
-  local x y w h
+  local x y w h top
   read -r x y w h <<<"$(outer_geometry)"
-  xdotool mousemove "$((x + w - 12))" "$((y + 9))" click 1
+  top="$(xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g' | cut -d' ' -f3)"
+  case "${E2E_WM:-openbox}" in
+    openbox) xdotool mousemove "$((x + w - 12))" "$((y + 9))" click 1 ;;
+    *) xdotool mousemove "$((x + w - top / 2))" "$((y + top / 2))" click 1 ;;
+  esac
 }
 
 check_close() {

@@ -44,7 +44,7 @@ class Form1Test : public QObject {
   void TabOrderSkipsHiddenReport();
   void FocusSelectsTheWholeText_data();
   void FocusSelectsTheWholeText();
-  void CompactModeSetsOuterSizeAndStayOnTopInPlace();
+  void CompactModeRoundTripGivesBackTheStartWindowInPlace();
 
  private:
   static constexpr std::int32_t kSlots = 2001;  // room for 2,000 primes
@@ -107,7 +107,8 @@ void Form1Test::RefusesToStartWithoutAnEdge() {
 void Form1Test::StartsWithTheInitialControls() {
   QCOMPARE(form_->windowTitle(), QString("Zorvane 4"));
   QVERIFY(form_->isVisible());
-  QVERIFY(form_->windowFlags().testFlag(Qt::Tool));
+  // A plain window, which a window manager that offers minimising lists in its taskbar then.
+  QCOMPARE(form_->windowType(), Qt::Window);
   QVERIFY(form_->windowFlags().testFlag(Qt::WindowCloseButtonHint));
   QVERIFY(!form_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   QVERIFY(!form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -325,23 +326,24 @@ void Form1Test::FocusSelectsTheWholeText() {
   QCOMPARE(text1->text(), QString("7"));
 }
 
-void Form1Test::CompactModeSetsOuterSizeAndStayOnTopInPlace() {
+// The offscreen platform reports no frame: compact mode's client area is the drawn outer size.
+void Form1Test::CompactModeRoundTripGivesBackTheStartWindowInPlace() {
   auto* check1 = Control<QCheckBox>("Check1");
-  const Dpi dpi = ScreenDpi(*form_);
   const QPoint topLeft = form_->frameGeometry().topLeft();
+  const QSize start = form_->frameGeometry().size();
+  QCOMPARE(form_->size(), ToPixels(kForm1Client, ScreenDpi(*form_)));
   const WId id = form_->winId();
   Click();  // the search keeps running in both modes
   struct Step {
     bool checked;
-    QSize outerTwips;
+    QSize outer;
   };
-  const Step steps[] = {{true, QSize(1770, 810)}, {false, QSize(3135, 1860)}};
+  const Step steps[] = {{true, ToPixels(kCompactOuterSize, ScreenDpi(*form_))}, {false, start}};
   for (const Step& step : steps) {
     // On the box's left end, which compact mode keeps in view.
     QTest::mouseClick(check1, Qt::LeftButton, {}, QPoint(6, check1->height() / 2));
     QCOMPARE(check1->isChecked(), step.checked);
-    QCOMPARE(form_->frameGeometry().size(),
-             ToPixels(TwipsSize{step.outerTwips.width(), step.outerTwips.height()}, dpi));
+    QCOMPARE(form_->frameGeometry().size(), step.outer);
     QCOMPARE(form_->frameGeometry().topLeft(), topLeft);
     QCOMPARE(form_->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), step.checked);
     QCOMPARE(form_->windowFlags().testFlag(Qt::WindowStaysOnTopHint), step.checked);

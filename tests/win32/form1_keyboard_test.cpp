@@ -61,13 +61,13 @@ class Form1KeyboardTest : public ::testing::Test {
 
   ComApartment com_;
   Form1Parts parts_;
+  const PixelSize startOuter_ = OuterSize();
 };
 
 struct CompactCase {
   const char* name;
   int clicks;
   bool checked;
-  TwipsSize outer;
   friend void PrintTo(const CompactCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -81,7 +81,9 @@ TEST_P(Check1ClickTest, SwitchesCompactModeAsAMouseClickDoes) {
   }
   const bool compact = GetParam().checked;
   EXPECT_EQ(Checked(), compact);
-  EXPECT_EQ(OuterSize(), OuterSizeOf(GetParam().outer));
+  // Wine's thin tool-window frame keeps the drawn outer size; unchecked, the window is back
+  // as it started.
+  EXPECT_EQ(OuterSize(), compact ? OuterSizeOf(kCompactOuterSize) : startOuter_);
   EXPECT_EQ(OnTop(), compact);
   EXPECT_EQ(Shown(ControlId::Command1), !compact);
   EXPECT_EQ(Shown(ControlId::Text1), !compact);
@@ -90,8 +92,8 @@ TEST_P(Check1ClickTest, SwitchesCompactModeAsAMouseClickDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, Check1ClickTest,
-                         ::testing::Values(CompactCase{"Once", 1, true, kCompactOuterSize},
-                                           CompactCase{"Twice", 2, false, kFullOuterSize}),
+                         ::testing::Values(CompactCase{"Once", 1, true},
+                                           CompactCase{"Twice", 2, false}),
                          [](const ::testing::TestParamInfo<CompactCase>& info) {
                            return info.param.name;
                          });

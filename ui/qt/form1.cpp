@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWindow>
 #include <cstddef>
 #include <stdexcept>
 
@@ -22,6 +23,7 @@
 #include "ui/qt/theme_colour.h"
 #include "ui/qt/twips.h"
 #include "ui/qt/window_system.h"
+#include "ui/qt/x11_window_hints.h"
 
 namespace zorvane {
 
@@ -56,11 +58,11 @@ Form1::Form1(const Form1Edges& edges, QWidget* parent) : QWidget(parent) {
   controller_ = std::make_unique<Form1Controller>(edges, view);
   setObjectName("Form1");
   setWindowTitle(ToQString(kForm1Caption));
-  // A thin tool-window title bar with only a close box.
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+  // A title bar with only a close box. A plain window rather than Qt::Tool: a tool window's
+  // type (utility) keeps it out of KDE's taskbar and Alt+Tab even while it is minimised, and
+  // KWin offers minimising all the same; Qt would write that type again on every flag change.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  // Qt::Tool turns this off, and then the close box would not end the program.
-  setAttribute(Qt::WA_QuitOnClose, true);
   // The twips layout was drawn for an 8-point dialog font; larger captions would be clipped.
   QFont dialogFont = font();
   dialogFont.setPointSize(8);
@@ -193,6 +195,7 @@ void Form1::Form_Unload() {
 }
 
 void Form1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) controller_->Minimised(isMinimized());
   if (event->type() == QEvent::ActivationChange) {
     if (isActiveWindow()) {
       // Styles draw the focus only once the keyboard has moved it. The window is as often reached
@@ -206,6 +209,28 @@ void Form1::changeEvent(QEvent* event) {
     }
   }
   QWidget::changeEvent(event);
+}
+
+// The window manager moves the window into its frame once it has one: its first frame extents
+// are known by then.
+void Form1::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  NoteFrame();
+}
+
+// A later change of the frame (another theme) comes without a move.
+bool Form1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+  if (IsFrameExtentsChange(*this, eventType, message)) {
+    QMetaObject::invokeMethod(this, &Form1::NoteFrame, Qt::QueuedConnection);
+  }
+  return QWidget::nativeEvent(eventType, message, result);
+}
+
+void Form1::NoteFrame() {
+  const std::optional<PixelSize> frame = FrameSize();
+  if (frame == knownFrame_) return;
+  knownFrame_ = frame;
+  controller_->FrameChanged();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -275,12 +300,23 @@ std::string Form1::Text1Text() const { return Text1->text().toStdString(); }
 
 void Form1::SelectAllOfText1() { Text1->selectAll(); }
 
-void Form1::SetOuterSize(TwipsSize outerTwips) {
-  const QSize outer = ToPixels(outerTwips, ScreenDpi(*this));
-  // The frame is the window manager's; its margins are what it reports for this window now.
-  const QSize frame = frameGeometry().size() - geometry().size();
-  setFixedSize(outer - frame);
+std::optional<PixelSize> Form1::FrameSize() const {
+  const QWindow* handle = windowHandle();
+  if (handle == nullptr) return std::nullopt;
+  // Read from the window system each time: frameGeometry() lags behind until the next move.
+  const QMargins margins = handle->frameMargins();
+  // None until the window manager has said what it draws (X11: _NET_FRAME_EXTENTS).
+  if (margins.isNull()) return std::nullopt;
+  return PixelSize{margins.left() + margins.right(), margins.top() + margins.bottom()};
 }
+
+Dpi Form1::WindowDpi() const { return ScreenDpi(*this); }
+
+void Form1::SetClientSize(PixelSize client) { setFixedSize(client.width, client.height); }
+
+void Form1::SetListedInSwitchers(bool listed) { zorvane::SetListedInSwitchers(*this, listed); }
+
+bool Form1::CanKeepAbove() const { return zorvane::CanKeepAbove(); }
 
 void Form1::SetOnTop(bool onTop) { SetWindowOnTop(this, onTop); }
 
@@ -293,7 +329,6 @@ void Form1::SetTimerEnabled(bool enabled) {
 }
 
 void Form1::Show() {
-  SkipTaskbar(*this);
   show();
   // Some window managers do not focus a skip-taskbar window by themselves.
   activateWindow();

@@ -19,6 +19,7 @@
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
+class QMoveEvent;
 class QPushButton;
 class QTimer;
 
@@ -49,6 +50,8 @@ class Form1 final : public QWidget, private Form1View {
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
   // The controls' key presses: the Alt shortcuts, and Space held on a button.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -62,6 +65,8 @@ class Form1 final : public QWidget, private Form1View {
   bool TakeShortcut(const QKeyEvent& event);
   void Check1_Click();
   void Form_Unload();
+  // Tells the controller when the frame the window system reports differs from the last one.
+  void NoteFrame();
   QWidget& Control(ControlId id) const;
 
   void SetCaption(ControlId id, std::string_view caption) override;
@@ -74,7 +79,11 @@ class Form1 final : public QWidget, private Form1View {
   void SetFocus(ControlId id) override;
   std::string Text1Text() const override;
   void SelectAllOfText1() override;
-  void SetOuterSize(TwipsSize outer) override;
+  std::optional<PixelSize> FrameSize() const override;
+  Dpi WindowDpi() const override;
+  void SetClientSize(PixelSize client) override;
+  void SetListedInSwitchers(bool listed) override;
+  bool CanKeepAbove() const override;
   void SetOnTop(bool onTop) override;
   void SetTimerEnabled(bool enabled) override;
   void Show() override;
@@ -89,6 +98,7 @@ class Form1 final : public QWidget, private Form1View {
   std::array<QWidget*, kForm1Controls.size()> controls_{};
   std::unique_ptr<Announcer> announcer_;
   KeyRepeatWatch* keys_ = nullptr;
+  std::optional<PixelSize> knownFrame_;
   std::unique_ptr<Form1Controller> controller_;
 };
 

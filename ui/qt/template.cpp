@@ -17,7 +17,7 @@
 #include "ui/qt/qt_text.h"
 #include "ui/qt/theme_colour.h"
 #include "ui/qt/twips.h"
-#include "ui/qt/window_system.h"
+#include "ui/qt/x11_window_hints.h"
 
 namespace zorvane {
 
@@ -120,7 +120,7 @@ void Template::Show() {
 }
 
 void Template::PlaceOnFirstShow() {
-  SkipTaskbar(*this);
+  SetListedInSwitchers(*this, false);
   // What a parent would give: the window manager keeps it above the main window. Set before the
   // first map, when the window manager reads it.
   if (owner_ != nullptr) {

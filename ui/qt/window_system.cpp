@@ -1,6 +1,7 @@
 // Stay-on-top through the native window's flags, in place.
 #include "ui/qt/window_system.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -21,6 +22,11 @@ void SetStaysOnTop(QWidget& window, bool onTop) {
     window.setAttribute(Qt::WA_ShowWithoutActivating);
     window.show();
   }
+}
+
+bool CanKeepAbove() {
+  // "wayland", "wayland-egl" and the other Wayland plugins alike.
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 }  // namespace zorvane

@@ -214,6 +214,11 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTINGCHANGE:
     case WM_SYSCOLORCHANGE:
       ThemeChanged();
+      // A new caption height changes the frame, and the window would keep its outer size.
+      controller_->FrameChanged();
+      break;
+    case WM_THEMECHANGED:
+      controller_->FrameChanged();
       break;
     case WM_ACTIVATE:
       Activate(wParam);
@@ -336,11 +341,26 @@ std::string Form1::Text1Text() const { return WindowTextUtf8(Control(ControlId::
 
 void Form1::SelectAllOfText1() { SendMessageW(Control(ControlId::Text1), EM_SETSEL, 0, -1); }
 
-void Form1::SetOuterSize(TwipsSize outer) {
-  const PixelSize pixels = TwipsToPixels(outer, WindowDpi());
-  SetWindowPos(window_, nullptr, 0, 0, pixels.width, pixels.height,
+std::optional<PixelSize> Form1::FrameSize() const {
+  RECT outer{};
+  RECT client{};
+  GetWindowRect(window_, &outer);
+  GetClientRect(window_, &client);
+  return PixelSize{(outer.right - outer.left) - client.right,
+                   (outer.bottom - outer.top) - client.bottom};
+}
+
+void Form1::SetClientSize(PixelSize client) {
+  const PixelSize frame = FrameSize().value_or(PixelSize{});
+  SetWindowPos(window_, nullptr, 0, 0, client.width + frame.width, client.height + frame.height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+// A tool window has no minimise box and no taskbar button: it is never minimised, so it never
+// needs listing to be found again.
+void Form1::SetListedInSwitchers(bool /*listed*/) {}
+
+bool Form1::CanKeepAbove() const { return true; }
 
 void Form1::SetOnTop(bool onTop) { SetWindowOnTop(window_, onTop); }
 

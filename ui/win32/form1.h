@@ -66,7 +66,6 @@ class Form1 final : private Form1View {
   void AnnotateControls();
   void ClearAnnotations();
   void ShowFocusCues();
-  Dpi WindowDpi() const;
   void Check1_Click();
 
   void SetCaption(ControlId id, std::string_view caption) override;
@@ -79,7 +78,11 @@ class Form1 final : private Form1View {
   void SetFocus(ControlId id) override;
   std::string Text1Text() const override;
   void SelectAllOfText1() override;
-  void SetOuterSize(TwipsSize outer) override;
+  std::optional<PixelSize> FrameSize() const override;
+  Dpi WindowDpi() const override;
+  void SetClientSize(PixelSize client) override;
+  void SetListedInSwitchers(bool listed) override;
+  bool CanKeepAbove() const override;
   void SetOnTop(bool onTop) override;
   void SetTimerEnabled(bool enabled) override;
   void Show() override;
