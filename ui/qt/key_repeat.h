@@ -21,6 +21,9 @@ namespace zorvane {
 // takes them, and grants each fresh press of a key one action, wherever the key goes: the main
 // window or a question it opened. Made by the main window, which it belongs to.
 class KeyRepeatWatch final : public QObject, public QAbstractNativeEventFilter {
+  // Found among the main window's children by its type.
+  Q_OBJECT
+
  public:
   // Watches the application's X events from now until it is destroyed.
   explicit KeyRepeatWatch(QObject* owner);

@@ -28,9 +28,12 @@ class FreshKeysOnly final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    const auto* key = static_cast<const QKeyEvent*>(event);
-    if (event->type() == QEvent::KeyPress && !Acts(TakePress(watch_, *key))) return true;
-    if (event->type() == QEvent::KeyRelease && key->isAutoRepeat()) return true;
+    if (event->type() == QEvent::KeyPress) {
+      return !Acts(TakePress(watch_, static_cast<const QKeyEvent&>(*event)));
+    }
+    if (event->type() == QEvent::KeyRelease) {
+      return static_cast<const QKeyEvent&>(*event).isAutoRepeat();
+    }
     return QObject::eventFilter(watched, event);
   }
 
