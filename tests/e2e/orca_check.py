@@ -22,8 +22,11 @@ from orca_speech import Failure, KeyPresses, Mapped, Speech, wait_until  # noqa:
 
 # A held key: its press, then this many of the display's auto-repeats delivered, then its release.
 REPEATS = 5
-# From the window of a question appearing to Orca saying it. After a flood of progress events it
-# took Orca 1.5 to 4.4 s.
+# From a question's window appearing to Orca saying it, for the view question, which follows the
+# report: after a flood of progress events it took 1.5 to 4.4 s, here 0.2 to 0.4 s. A machine
+# busy enough to slow Orca itself (two of these tests at once) slows the save question too,
+# which nothing comes before; the view question fails only when it also took that much longer
+# than the save question.
 QUESTION_SPOKEN_WITHIN = 0.5
 SAVE_QUESTION = r"^Save to a text file\?"
 SAVE_TITLE = r"^Zorvane 4\.0$"
@@ -145,7 +148,7 @@ class Check:
         self.said(mark, "Enter on Report, Enter on Yes")
         print("on screen to spoken: save question %.0f ms, view question %.0f ms"
               % (save * 1000, view * 1000))
-        if view > QUESTION_SPOKEN_WITHIN:
+        if view > QUESTION_SPOKEN_WITHIN and view - save > QUESTION_SPOKEN_WITHIN:
             raise Failure("the view question was spoken %.2f s after it appeared" % view)
         mark = self.speech.mark()
         keys("Escape")
@@ -234,6 +237,8 @@ def main():
         check.speech.wait(r"^Resume push button$", mark, "the focus back on Resume")
         check.held_key_flips_once("alt+s", "s")
         check.held_key_flips_once("Return", "Return")
+        # A button clicks when Space is let go: a repeat's release must not click it.
+        check.held_key_flips_once("space", "space")
         check.held_enter_on_report_asks_once()
         check.no_flood()
     except Failure as failure:

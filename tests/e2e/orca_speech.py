@@ -125,10 +125,20 @@ class KeyPresses(XEvents):
 
 class Mapped(XEvents):
     """Top-level windows as the window manager puts them on the screen: each is reparented into
-    its frame, and appears when the frame is mapped."""
+    its frame, and appears when the frame is mapped. Made once xev is seen to listen: a property
+    set on the root window, again until it does, comes back to it."""
+
+    READY = "_ZORVANE_XEV_LISTENS"
 
     def __init__(self):
-        super().__init__("-root", "-event", "substructure")
+        super().__init__("-root", "-event", "substructure", "-event", "property")
+
+        def heard():
+            subprocess.run(["xprop", "-root", "-f", self.READY, "8s", "-set", self.READY, "1"],
+                           check=True)
+            return self.matching("PropertyNotify", self.READY)
+
+        wait_until("xev to listen", heard)
 
     def appeared(self, window):
         """When `window` (its id as a number) appeared, or None."""
