@@ -22,11 +22,9 @@ from orca_speech import Failure, KeyPresses, Mapped, Speech, wait_until  # noqa:
 
 # A held key: its press, then this many of the display's auto-repeats delivered, then its release.
 REPEATS = 5
-# From a question's window appearing to Orca saying it, for the view question, which follows the
-# report: after a flood of progress events it took 1.5 to 4.4 s, here 0.2 to 0.4 s. A machine
-# busy enough to slow Orca itself (two of these tests at once) slows the save question too,
-# which nothing comes before; the view question fails only when it also took that much longer
-# than the save question.
+# From the view question's window appearing to Orca saying it: after a flood of progress events
+# it took 1.5 to 4.4 s; here about as long as the save question, which nothing comes before
+# (0.1 to 0.25 s, two of these tests at once included).
 QUESTION_SPOKEN_WITHIN = 0.5
 SAVE_QUESTION = r"^Save to a text file\?"
 SAVE_TITLE = r"^Zorvane 4\.0$"
@@ -148,7 +146,7 @@ class Check:
         self.said(mark, "Enter on Report, Enter on Yes")
         print("on screen to spoken: save question %.0f ms, view question %.0f ms"
               % (save * 1000, view * 1000))
-        if view > QUESTION_SPOKEN_WITHIN and view - save > QUESTION_SPOKEN_WITHIN:
+        if view > QUESTION_SPOKEN_WITHIN:
             raise Failure("the view question was spoken %.2f s after it appeared" % view)
         mark = self.speech.mark()
         keys("Escape")

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,6 +39,7 @@ class ReportDialogsTest : public QObject {
   void QuestionHasYesAsDefaultNoIconAndTheTitle();
   void ErrorShowsTheMessageWithOk();
   void HeldEnterWaitsForAFreshPress();
+  void ParentIsActivatedOnceTheCommandIsOver();
 
  private:
   // Once the next modal box is up, records it into seen_ and closes it with `close`.
@@ -134,6 +136,32 @@ void ReportDialogsTest::HeldEnterWaitsForAFreshPress() {
   MessageBoxDialogs dialogs(parent_.get());
   QCOMPARE(static_cast<int>(dialogs.Ask(kSaveQuestion, kAppTitle)), static_cast<int>(Answer::Yes));
   QVERIFY(seen_.upAfterRepeats);
+}
+
+// The view question follows the save question within one command (Report): the parent takes the
+// activation back only when the command is over, so that a screen reader does not read the main
+// window's activation and focus between the two questions.
+void ReportDialogsTest::ParentIsActivatedOnceTheCommandIsOver() {
+  QWidget elsewhere;
+  elsewhere.show();
+  QApplication::setActiveWindow(&elsewhere);
+  QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+  MessageBoxDialogs dialogs(parent_.get());
+  bool activeWithinCommand = true;
+  QEventLoop command;
+  QTimer::singleShot(0, &command, [&] {
+    WhenBoxAppears([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+    dialogs.Ask(kSaveQuestion, kAppTitle);
+    // The report's own wait for its window, a loop nested in the command's.
+    QEventLoop report;
+    QTimer::singleShot(50, &report, &QEventLoop::quit);
+    report.exec();
+    activeWithinCommand = QApplication::activeWindow() == parent_.get();
+    command.quit();
+  });
+  command.exec();
+  QVERIFY(!activeWithinCommand);
+  QTRY_COMPARE(QApplication::activeWindow(), parent_.get());
 }
 
 }  // namespace zorvane

@@ -2,12 +2,16 @@
 // presses.
 #include "ui/qt/message_box_dialogs.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QString>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <chrono>
 
 #include "ui/qt/key_repeat.h"
 #include "ui/qt/qt_text.h"
@@ -41,13 +45,31 @@ class FreshKeysOnly final : public QObject {
   KeyRepeatWatch* watch_;
 };
 
-// Runs the box, then gives the focus back: some window managers (openbox) leave the main window
-// without it after a modal box.
+// While a nested event loop runs (the report's wait for its window, the next box), how often to
+// look whether the program is back in the loop it asked from.
+constexpr std::chrono::milliseconds kLoopRecheck(10);
+
+// Gives the parent the activation back once the program is again in the event loop it asked
+// from, that is once the command that asked is over: some window managers (openbox) leave the
+// main window without it after a modal box. Not at once: the view question, which follows the
+// report within the same command, would come after the main window's activation and focus,
+// which a screen reader reads through first (a fifth of a second of Orca's time).
+void ActivateWhenBack(QWidget& parent, int askedAt, std::chrono::milliseconds after) {
+  QTimer::singleShot(after, &parent, [&parent, askedAt] {
+    if (QThread::currentThread()->loopLevel() > askedAt) {
+      ActivateWhenBack(parent, askedAt, kLoopRecheck);
+    } else if (QApplication::activeModalWidget() == nullptr) {
+      parent.activateWindow();
+    }
+  });
+}
+
 int Run(QMessageBox& box, QWidget* parent) {
+  const int askedAt = QThread::currentThread()->loopLevel();
   // The main window's watch, which has seen the press that opened the box.
   const FreshKeysOnly filter(box, KeyRepeatWatchOf(parent));
   const int answer = box.exec();
-  if (parent != nullptr) parent->activateWindow();
+  if (parent != nullptr) ActivateWhenBack(*parent, askedAt, std::chrono::milliseconds(0));
   return answer;
 }
 
