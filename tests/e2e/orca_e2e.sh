@@ -105,7 +105,9 @@ start_speech_server
 start_orca
 start_program
 wait_for "the window to be active" active_is_main
-(cd "$here" && "$PYTHON" orca_check.py "$wid" "$work" "$SPEECH_LOG" "$EVENTS_LOG") ||
+# Its module orca_speech.py is imported from the source folder, which is left as it was.
+(cd "$here" && PYTHONDONTWRITEBYTECODE=1 "$PYTHON" orca_check.py "$wid" "$work" "$SPEECH_LOG" \
+  "$EVENTS_LOG") ||
   fail "what Orca said"
 kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended during the run: $(cat "$work/orca.log")"
 check_close
