@@ -11,6 +11,8 @@ here="$(dirname "$(realpath "$0")")"
 source "$here/x_session.sh"
 # shellcheck source=report_session.sh
 source "$here/report_session.sh"
+# shellcheck source=a11y_bus.sh
+source "$here/a11y_bus.sh"
 
 # pyatspi comes with Debian's Python, not with a python3 that may come first on PATH.
 readonly PYTHON=/usr/bin/python3
@@ -19,8 +21,8 @@ readonly COMMAND2_AT="100 48"
 readonly SWITCHES=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON NO_AT_BRIDGE)
 
 export XDG_CURRENT_DESKTOP=GNOME
-# The switches are the program's own here; a variable of the user's must still reach the editor.
-unset "${SWITCHES[@]}" QT_ACCESSIBILITY
+# The switches are the program's own here (the switched-off bus leaves them unset); a variable of
+# the user's must still reach the editor.
 export ZORVANE_E2E_USER_SETTING=kept
 
 # xdg-open, first on PATH, records the environment it was given instead of opening anything.
@@ -32,23 +34,6 @@ env >"$work/opener.tmp" && mv "$work/opener.tmp" "$work/opener-environment"
 EOF
   chmod +x "$work/bin/xdg-open"
   export PATH="$work/bin:$PATH"
-}
-
-set_accessibility_status() {
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status "string:$1" "variant:boolean:$2" \
-    >/dev/null || fail "the accessibility bus's $1 could not be set"
-}
-
-# The accessibility bus as a GNOME session has it with no screen reader: running, switched off
-# (IsEnabled false until an accessibility feature is turned on), and no address on the X root
-# window, which XWayland starts without.
-start_switched_off_bus() {
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null || fail "no accessibility bus"
-  set_accessibility_status IsEnabled false
-  set_accessibility_status ScreenReaderEnabled false
-  xprop -root -remove AT_SPI_BUS
 }
 
 # Without the GTK plugin in the process there would be no second bridge to keep out.
@@ -91,8 +76,7 @@ check_opener_environment() {
 
 install_recording_opener
 start_display
-start_session_bus
-start_switched_off_bus
+start_switched_off_accessibility_bus
 start_program
 check_gtk_theme_loaded
 check_one_application_seen_later

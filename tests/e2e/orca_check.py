@@ -2,7 +2,8 @@
 """What Orca says while someone drives zorvane with keys alone, and that a held key acts once.
 
 Run by orca_e2e.sh once Orca is up and the main window shown:
-    orca_check.py WINDOW_ID WORKING_FOLDER SPEECH_LOG EVENTS_LOG
+    orca_check.py WINDOW_ID WORKING_FOLDER SPEECH_LOG EVENTS_LOG before-program|after-program
+With Orca started after the program, only the focus, Start and Stop are checked.
 What Orca said is read from its own log of every utterance; the program's state, where a check
 needs it, through AT-SPI. Prints each step's utterances and the times it measures.
 """
@@ -109,6 +110,15 @@ class Check:
         self.speech.wait(r"^Zorvane 4 frame$", 0, "the window")
         self.speech.wait(r"^Start push button$", 0, "the focused Start button")
         self.program = Program()
+
+    def started_later(self):
+        """Orca came after the program, whose window it finds already shown: a change of focus
+        is said, and so are the run's changes."""
+        self.program = Program()
+        self.press("Tab", r"^Batch size text$", "the focus on the batch size")
+        mark = self.speech.mark()
+        keys("shift+Tab")
+        self.speech.wait(r"^Start push button$", mark, "the focus back on Start")
 
     def enter_starts(self):
         mark = self.speech.mark()
@@ -221,9 +231,21 @@ class Check:
             raise Failure("Orca's event queue flooded: %s" % flooded[:3])
 
 
+def after_program(check):
+    check.started_later()
+    mark = check.enter_starts()
+    check.enter_stops()
+    check.said(mark, "Enter, Enter")
+    check.no_flood()
+
+
 def main():
     check = Check(int(sys.argv[1]), *sys.argv[2:5])
     try:
+        if sys.argv[5] == "after-program":
+            after_program(check)
+            print("Orca checks passed")
+            return
         check.launch()
         mark = check.enter_starts()
         _, prime = check.enter_stops()

@@ -2,7 +2,8 @@
 # End-to-end run of the real zorvane with Debian's screen reader: Orca, speaking through
 # speech-dispatcher and espeak-ng into a silent sound device, under Xvfb and openbox with the
 # accessibility bus. The program is driven by keys alone, keys held down included, and what Orca
-# says (its own log of every utterance) is checked by orca_check.py.
+# says (its own log of every utterance) is checked by orca_check.py. With E2E_ORCA=after-program
+# Orca is turned on only once the program is up.
 set -euo pipefail
 
 here="$(dirname "$(realpath "$0")")"
@@ -99,15 +100,26 @@ trap 'stop_orca; cleanup' EXIT
 # where the system lets it (root may raise a priority; others keep their own).
 renice -n -10 -p $$ >/dev/null 2>&1 || true
 start_display "${KEY_REPEAT[@]}"
-start_accessibility_bus
-use_private_home
-start_speech_server
-start_orca
-start_program
-wait_for "the window to be active" active_is_main
+if [ "${E2E_ORCA:-}" = after-program ]; then
+  # The screen reader is turned on after the program, on a bus that was switched off until then,
+  # as a user does from the desktop: the program must be heard all the same.
+  start_switched_off_accessibility_bus
+  use_private_home
+  start_speech_server
+  start_program
+  wait_for "the window to be active" active_is_main
+  start_orca
+else
+  start_accessibility_bus
+  use_private_home
+  start_speech_server
+  start_orca
+  start_program
+  wait_for "the window to be active" active_is_main
+fi
 # Its module orca_speech.py is imported from the source folder, which is left as it was.
 (cd "$here" && PYTHONDONTWRITEBYTECODE=1 "$PYTHON" orca_check.py "$wid" "$work" "$SPEECH_LOG" \
-  "$EVENTS_LOG") ||
+  "$EVENTS_LOG" "${E2E_ORCA:-before-program}") ||
   fail "what Orca said"
 kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended during the run: $(cat "$work/orca.log")"
 check_close
