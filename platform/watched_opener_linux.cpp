@@ -1,6 +1,8 @@
 // The opener runs under a keeper process: the keeper waits for it, then sends its wait status and
 // error text down a pipe. If this program ends first, the keeper's write fails quietly and the
 // opener and its editor carry on, never blocked on a pipe nobody reads.
+#include "platform/watched_opener.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -15,8 +17,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "ui/qt/watched_opener.h"
 
 namespace zorvane {
 namespace {

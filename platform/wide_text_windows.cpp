@@ -1,4 +1,5 @@
-// Windows only: WideCharToMultiByte in the two code pages the program needs.
+// Windows only: the system's UTF-16 in UTF-8 or the ANSI code page and back, and the system's
+// reason texts, through WideCharToMultiByte, MultiByteToWideChar and FormatMessageW.
 #include "platform/wide_text.h"
 
 #include <windows.h>

@@ -12,8 +12,9 @@
 
 #include "tests/ui/form1_fixture.h"
 #include "ui/accessibility_model.h"
+#include "ui/qt/model_units.h"
 #include "ui/qt/qt_text.h"
-#include "ui/qt/twips.h"
+#include "ui/qt/window_system.h"
 
 namespace zorvane {
 

@@ -11,7 +11,8 @@
 #include <QtTest>
 
 #include "tests/ui/form1_fixture.h"
-#include "ui/qt/twips.h"
+#include "ui/qt/model_units.h"
+#include "ui/qt/window_system.h"
 
 namespace zorvane {
 

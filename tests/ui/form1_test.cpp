@@ -16,7 +16,8 @@
 #include "tests/fake_dialogs.h"
 #include "tests/fake_editor.h"
 #include "ui/qt/form1.h"
-#include "ui/qt/twips.h"
+#include "ui/qt/model_units.h"
+#include "ui/qt/window_system.h"
 
 namespace zorvane {
 

@@ -1,7 +1,8 @@
 // Qt Test tests of the progress window on the offscreen platform: bar, caption, label placement,
 // hiding, the message mode, what it paints, and how it is made hidden and kept above its owner.
 #include "ui/qt/template.h"
-#include "ui/qt/twips.h"
+#include "ui/qt/model_units.h"
+#include "ui/qt/window_system.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

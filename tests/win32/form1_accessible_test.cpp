@@ -28,7 +28,7 @@ using testing::Form1Parts;
 using testing::MsaaObject;
 using testing::WindowCapture;
 
-class Form1AccessTest : public ::testing::Test {
+class Form1AccessibleTest : public ::testing::Test {
  protected:
   HWND Control(ControlId id) const { return parts_.Control(id); }
   Form1& Form() { return *parts_.form; }
@@ -56,7 +56,7 @@ struct AnnotationCase {
   friend void PrintTo(const AnnotationCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class Form1AnnotationTest : public Form1AccessTest,
+class Form1AnnotationTest : public Form1AccessibleTest,
                             public ::testing::WithParamInterface<AnnotationCase> {};
 
 TEST_P(Form1AnnotationTest, NamesDescribesAndGivesTheShortcut) {
@@ -77,12 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
                       AnnotationCase{"Text1", ControlId::Text1, L"Batch size", L"Alt+B"}),
     [](const ::testing::TestParamInfo<AnnotationCase>& info) { return info.param.name; });
 
-TEST_F(Form1AccessTest, Label1IsStaticTextThoughTheWindowDrawsIt) {
+TEST_F(Form1AccessibleTest, Label1IsStaticTextThoughTheWindowDrawsIt) {
   EXPECT_EQ(parts_.annotations.Role(Control(ControlId::Label1)), ROLE_SYSTEM_STATICTEXT);
 }
 
 // Each new window text would be a name change, heard on every tick.
-TEST_F(Form1AccessTest, Label1KeepsOneNameWhileThePrimeChanges) {
+TEST_F(Form1AccessibleTest, Label1KeepsOneNameWhileThePrimeChanges) {
   const HWND label = Control(ControlId::Label1);
   const WindowCapture before(label);
   RunOneSecond();
@@ -94,7 +94,7 @@ TEST_F(Form1AccessTest, Label1KeepsOneNameWhileThePrimeChanges) {
   EXPECT_NE(WindowCapture(label), before);
 }
 
-TEST_F(Form1AccessTest, LatestPrimeIsToldAFewTimesASecondNotOnEveryTick) {
+TEST_F(Form1AccessibleTest, LatestPrimeIsToldAFewTimesASecondNotOnEveryTick) {
   const HWND label = Control(ControlId::Label1);
   const std::size_t describedBefore = parts_.annotations.DescriptionCount(label);
   RunOneSecond();
@@ -119,7 +119,7 @@ std::vector<HWND> LiveRegionChanges(const EventLog& log, std::size_t from) {
 
 // Narrator and NVDA speak a polite live region's name when told it changed, wherever the focus
 // is; the focused button keeps its own description.
-TEST_F(Form1AccessTest, RunChangesAreAnnouncedByALiveRegion) {
+TEST_F(Form1AccessibleTest, RunChangesAreAnnouncedByALiveRegion) {
   const HWND command1 = Control(ControlId::Command1);
   ASSERT_EQ(GetFocus(), command1);
   const std::size_t describedBefore = parts_.annotations.DescriptionCount(command1);
@@ -156,7 +156,7 @@ int FocusRectanglePixels(HWND button) {
   return dark;
 }
 
-TEST_F(Form1AccessTest, ShowsTheFocusRectangleFromTheStart) {
+TEST_F(Form1AccessibleTest, ShowsTheFocusRectangleFromTheStart) {
   const HWND command1 = Control(ControlId::Command1);
   bool cuesCleared = false;
   for (const testing::SentRecord& sent : log_.sent) {
@@ -173,7 +173,7 @@ TEST_F(Form1AccessTest, ShowsTheFocusRectangleFromTheStart) {
   EXPECT_EQ(FocusRectanglePixels(command1), 0);
 }
 
-TEST_F(Form1AccessTest, Label1IsDarkTextOnRed) {
+TEST_F(Form1AccessibleTest, Label1IsDarkTextOnRed) {
   const WindowCapture label(Control(ControlId::Label1));
   int red = 0;
   int dark = 0;
@@ -197,7 +197,7 @@ TEST_F(Form1AccessTest, Label1IsDarkTextOnRed) {
 }
 
 // The service keeps annotations by handle, and a later window may be given the same one.
-TEST_F(Form1AccessTest, ClearsEveryAnnotationBeforeItsWindowsGo) {
+TEST_F(Form1AccessibleTest, ClearsEveryAnnotationBeforeItsWindowsGo) {
   std::vector<HWND> controls;
   for (const ControlSpec& spec : kForm1Controls) controls.push_back(Control(spec.id));
   parts_.form.reset();

@@ -23,14 +23,14 @@ using testing::EventLog;
 using testing::MsaaObject;
 using testing::RecordingAnnotations;
 
-class TemplateAccessTest : public ::testing::Test {
+class TemplateAccessibleTest : public ::testing::Test {
  protected:
-  TemplateAccessTest()
+  TemplateAccessibleTest()
       : owner_(CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, nullptr,
                                GetModuleHandleW(nullptr), nullptr)) {
     progress_.SetOwner(owner_);
   }
-  ~TemplateAccessTest() override {
+  ~TemplateAccessibleTest() override {
     if (IsWindow(owner_)) DestroyWindow(owner_);
   }
   std::wstring Annotated(AccessibleText property) const {
@@ -44,7 +44,7 @@ class TemplateAccessTest : public ::testing::Test {
   Template progress_{GetModuleHandleW(nullptr), annotations_};
 };
 
-TEST_F(TemplateAccessTest, IsAProgressBarNamedForTheReport) {
+TEST_F(TemplateAccessibleTest, IsAProgressBarNamedForTheReport) {
   progress_.Progress(37);
   const HWND window = progress_.Handle();
   EXPECT_EQ(annotations_.Role(window), ROLE_SYSTEM_PROGRESSBAR);
@@ -58,7 +58,7 @@ TEST_F(TemplateAccessTest, IsAProgressBarNamedForTheReport) {
 // The report is written on the window's thread: a value sent goes out while it is written, not
 // when the message loop next runs. The progress model decides which are sent (the first, then one
 // a quarter); every one is there to be read.
-TEST_F(TemplateAccessTest, ValuesAreToldAsTheModelSendsThem) {
+TEST_F(TemplateAccessibleTest, ValuesAreToldAsTheModelSendsThem) {
   struct Step {
     std::int16_t percent;
     std::size_t told;  // value changes raised so far
@@ -71,7 +71,7 @@ TEST_F(TemplateAccessTest, ValuesAreToldAsTheModelSendsThem) {
   }
 }
 
-TEST_F(TemplateAccessTest, HidingKeepsTheLastValueAndTellsNothing) {
+TEST_F(TemplateAccessibleTest, HidingKeepsTheLastValueAndTellsNothing) {
   progress_.Progress(37);
   progress_.Progress(101);
   ASSERT_TRUE(log_.Settle());
@@ -80,7 +80,7 @@ TEST_F(TemplateAccessTest, HidingKeepsTheLastValueAndTellsNothing) {
   EXPECT_FALSE(IsWindowVisible(progress_.Handle()));
 }
 
-TEST_F(TemplateAccessTest, ClearsItsAnnotationsWhenItsOwnerGoes) {
+TEST_F(TemplateAccessibleTest, ClearsItsAnnotationsWhenItsOwnerGoes) {
   progress_.Progress(37);
   const HWND window = progress_.Handle();
   DestroyWindow(owner_);

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "ui/qt/watched_opener.h"
+#include "platform/watched_opener.h"
 
 namespace zorvane {
 

@@ -1,16 +1,7 @@
-// Twips to Qt pixels through the screen's logical DPI.
-#include "ui/qt/twips.h"
-
-#include <QScreen>
-#include <QWidget>
+// Twips to Qt pixels, rounded as the window model rounds them.
+#include "ui/qt/model_units.h"
 
 namespace zorvane {
-
-Dpi ScreenDpi(const QWidget& widget) {
-  const QScreen* screen = widget.screen();
-  if (screen == nullptr) return Dpi{};
-  return Dpi{screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
-}
 
 QSize ToPixels(TwipsSize size, Dpi dpi) {
   const PixelSize pixels = TwipsToPixels(size, dpi);

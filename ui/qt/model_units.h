@@ -1,4 +1,5 @@
-// The window model in Qt's terms: the screen's DPI, pixel sizes as QSize and QRect, colours.
+// The window model in Qt's terms: pixel sizes and rectangles as QSize and QRect, twips turned into
+// them at a DPI, colours as QColor.
 #pragma once
 
 #include <QColor>
@@ -7,12 +8,7 @@
 
 #include "ui/window_model.h"
 
-class QWidget;
-
 namespace zorvane {
-
-// The logical DPI of the screen the widget is on, so the window grows with the desktop's scaling.
-Dpi ScreenDpi(const QWidget& widget);
 
 inline QRect ToQRect(PixelRect pixels) {
   return QRect(pixels.left, pixels.top, pixels.width, pixels.height);

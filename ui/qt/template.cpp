@@ -14,9 +14,10 @@
 
 #include "ui/accessibility_model.h"
 #include "ui/qt/accessible_factory.h"
+#include "ui/qt/model_units.h"
 #include "ui/qt/qt_text.h"
-#include "ui/qt/theme_colour.h"
-#include "ui/qt/twips.h"
+#include "ui/qt/theme_colours.h"
+#include "ui/qt/window_system.h"
 #include "ui/qt/x11_window_hints.h"
 
 namespace zorvane {

@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "ui/contrast_colours.h"
-#include "ui/qt/twips.h"
+#include "ui/qt/model_units.h"
 
 namespace zorvane {
 

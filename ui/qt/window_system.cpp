@@ -1,11 +1,18 @@
-// Stay-on-top through the native window's flags, in place.
+// The screen's DPI, and stay-on-top through the native window's flags, in place.
 #include "ui/qt/window_system.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 namespace zorvane {
+
+Dpi ScreenDpi(const QWidget& widget) {
+  const QScreen* screen = widget.screen();
+  if (screen == nullptr) return Dpi{};
+  return Dpi{screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
+}
 
 void SetStaysOnTop(QWidget& window, bool onTop) {
   QWindow* handle = window.windowHandle();

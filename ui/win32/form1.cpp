@@ -1,4 +1,5 @@
-// The main window's creation, layout and handlers; the logic stays in the core.
+// The main window in Win32: its controls made from the window model, its messages turned into calls
+// on the controller, and Label1 painted.
 #include "ui/win32/form1.h"
 
 #include <commctrl.h>

@@ -61,7 +61,7 @@ class Form1 final : private Form1View {
   void FitLabel1(std::wstring_view caption);
   void PaintLabel1(const DRAWITEMSTRUCT& item) const;
   void ThemeChanged();
-  // In form1_access.cpp: the names, descriptions, roles and shortcuts assistive technology
+  // In form1_accessible.cpp: the names, descriptions, roles and shortcuts assistive technology
   // reads, the announcements, and the focus rectangle shown from the start.
   void AnnotateControls();
   void ClearAnnotations();
