@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <clocale>
 
-#include "platform/held_progress.h"
+#include "app/held_progress.h"
 #include "report/report_command.h"
 #include "run/system_clock.h"
 #include "ui/qt/accessibility_switches.h"

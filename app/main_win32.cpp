@@ -4,7 +4,7 @@
 
 #include <commctrl.h>
 
-#include "platform/held_progress.h"
+#include "app/held_progress.h"
 #include "report/report_command.h"
 #include "run/system_clock.h"
 #include "ui/win32/accessible_annotations.h"

@@ -1,6 +1,6 @@
 // Tests of the progress sink a test can hold still: where it holds, that it holds once, and that
 // the window sees every call; and the percentage it reads from the environment.
-#include "platform/held_progress.h"
+#include "app/held_progress.h"
 
 #include <gtest/gtest.h>
 

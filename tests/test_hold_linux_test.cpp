@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/held_progress.h"
+#include "app/held_progress.h"
 #include "platform/test_hold.h"
 #include "tests/fake_progress.h"
 #include "tests/temp_folder.h"

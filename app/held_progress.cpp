@@ -1,5 +1,5 @@
 // The progress sink an end-to-end test can hold still, and the settings that ask for it.
-#include "platform/held_progress.h"
+#include "app/held_progress.h"
 
 #include <charconv>
 #include <cstdlib>
