@@ -1,10 +1,12 @@
 // The colours of Label1 and the progress window in the program's own look and under a
-// high-contrast theme.
+// high-contrast theme, and when a window reads whether that theme is on.
 #include "ui/contrast_colours.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <vector>
 
 namespace zorvane {
 
@@ -79,6 +81,72 @@ TEST(CaptionBackdropTest, OnlyHighContrastPutsTheWindowColourBehindThePercentage
   EXPECT_EQ(CaptionBackdrop(false), std::nullopt);
   EXPECT_EQ(CaptionBackdrop(true), ThemeColour{SystemColour::Window});
 }
+
+// What befalls a window and the system, in order: the user switches high contrast on or off (the
+// window is not told), the window is made, the system says its theme or settings changed, the
+// window paints.
+enum class Step { SystemOn, SystemOff, WindowMade, SettingsChanged, Paint };
+
+struct ReadingCase {
+  const char* name;
+  std::vector<Step> steps;
+  bool paintsHighContrast;
+  friend void PrintTo(const ReadingCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class HighContrastSettingTest : public testing::TestWithParam<ReadingCase> {};
+
+TEST_P(HighContrastSettingTest, ReadWhenTheWindowIsMadeAndWhenTheSystemSaysItChanged) {
+  bool system = false;
+  int asked = 0;
+  HighContrastSetting setting([&] {
+    ++asked;
+    return system;
+  });
+  for (const Step step : GetParam().steps) {
+    switch (step) {
+      case Step::SystemOn:
+      case Step::SystemOff:
+        system = step == Step::SystemOn;
+        break;
+      case Step::WindowMade:
+        setting.WindowMade();
+        break;
+      case Step::SettingsChanged:
+        setting.SettingsChanged();
+        break;
+      case Step::Paint:
+        static_cast<void>(setting.On());
+        break;
+    }
+  }
+  EXPECT_EQ(setting.On(), GetParam().paintsHighContrast);
+  // Painting never asks the system.
+  const auto notices = std::count_if(
+      GetParam().steps.begin(), GetParam().steps.end(),
+      [](Step step) { return step == Step::WindowMade || step == Step::SettingsChanged; });
+  EXPECT_EQ(asked, notices);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, HighContrastSettingTest,
+    testing::Values(
+        ReadingCase{"OwnColoursBeforeTheWindowIsMade", {Step::SystemOn, Step::Paint}, false},
+        ReadingCase{"ReadWhenMade", {Step::SystemOn, Step::WindowMade, Step::Paint}, true},
+        ReadingCase{"SwitchUnheardKeepsTheReading",
+                    {Step::WindowMade, Step::SystemOn, Step::Paint, Step::Paint},
+                    false},
+        ReadingCase{"SwitchOnHeardWithTheNotice",
+                    {Step::WindowMade, Step::SystemOn, Step::SettingsChanged, Step::Paint},
+                    true},
+        ReadingCase{"SwitchOffHeardWithTheNotice",
+                    {Step::SystemOn, Step::WindowMade, Step::Paint, Step::SystemOff,
+                     Step::SettingsChanged, Step::Paint},
+                    false},
+        ReadingCase{"SwitchedBackBeforeTheNotice",
+                    {Step::WindowMade, Step::SystemOn, Step::SystemOff, Step::SettingsChanged},
+                    false}),
+    [](const testing::TestParamInfo<ReadingCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace zorvane

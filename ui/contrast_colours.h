@@ -1,14 +1,37 @@
 // Which colours Label1 and the progress window paint with: the program's own, or under a
-// high-contrast theme the theme's, which the user picked to be readable.
+// high-contrast theme the theme's, which the user picked to be readable; and when a window reads
+// that setting.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include "ui/progress_model.h"
 #include "ui/window_model.h"
 
 namespace zorvane {
+
+// Whether a high-contrast theme is on, as every window knows it: read when the window is made
+// and again each time the system says its theme or settings changed, never while painting, so
+// that a paint is quick and every part of a window paints with the same answer.
+class HighContrastSetting {
+ public:
+  // `read` asks the system; the front end supplies it.
+  explicit HighContrastSetting(std::function<bool()> read) : read_(std::move(read)) {}
+
+  void WindowMade() { Read(); }
+  void SettingsChanged() { Read(); }
+  // Off until the window is made.
+  bool On() const { return on_; }
+
+ private:
+  void Read() { on_ = read_(); }
+
+  std::function<bool()> read_;
+  bool on_ = false;
+};
 
 // A colour of the user's theme; each toolkit reads its value.
 enum class SystemColour { Window, WindowText, Highlight };

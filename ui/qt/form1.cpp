@@ -50,7 +50,8 @@ void Describe(QWidget& control, ControlId id) {
 
 }  // namespace
 
-Form1::Form1(const Form1Edges& edges, QWidget* parent) : QWidget(parent) {
+Form1::Form1(const Form1Edges& edges, QWidget* parent)
+    : QWidget(parent), highContrast_(QtHighContrastOn) {
   InstallAccessibleFactory();
   keys_ = new KeyRepeatWatch(this);
   // Checks the edges before a single control is made.
@@ -67,6 +68,7 @@ Form1::Form1(const Form1Edges& edges, QWidget* parent) : QWidget(parent) {
   QFont dialogFont = font();
   dialogFont.setPointSize(8);
   setFont(dialogFont);
+  highContrast_.WindowMade();
   CreateControls();
   PlaceControls();
   ConnectControls();
@@ -95,12 +97,7 @@ QWidget* Form1::CreateControl(const ControlSpec& spec) {
   switch (spec.id) {
     case ControlId::Label1: {
       Label1 = new QLabel(caption, this);
-      // Both colours are set: a dark theme's light text would be hard to read on the red.
-      QPalette colours = Label1->palette();
-      const LabelColours label1 = Label1Colours(kQtHighContrast);
-      colours.setColor(QPalette::Window, ToQColor(label1.background, colours));
-      colours.setColor(QPalette::WindowText, ToQColor(label1.text, colours));
-      Label1->setPalette(colours);
+      ColourLabel1();
       Label1->setAutoFillBackground(true);
       return Label1;
     }
@@ -123,6 +120,15 @@ QWidget* Form1::CreateControl(const ControlSpec& spec) {
       return Text1;
   }
   throw std::invalid_argument("unknown control on Form1");
+}
+
+// Both colours are set: a dark theme's light text would be hard to read on the red.
+void Form1::ColourLabel1() {
+  QPalette colours = Label1->palette();
+  const LabelColours label1 = Label1Colours(highContrast_.On());
+  colours.setColor(QPalette::Window, ToQColor(label1.background, palette()));
+  colours.setColor(QPalette::WindowText, ToQColor(label1.text, palette()));
+  Label1->setPalette(colours);
 }
 
 void Form1::PlaceControls() {
@@ -196,6 +202,10 @@ void Form1::Form_Unload() {
 
 void Form1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange) controller_->Minimised(isMinimized());
+  if (event->type() == QEvent::ThemeChange) {
+    highContrast_.SettingsChanged();
+    ColourLabel1();
+  }
   if (event->type() == QEvent::ActivationChange) {
     if (isActiveWindow()) {
       // Styles draw the focus only once the keyboard has moved it. The window is as often reached

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "search/search_state.h"
+#include "ui/contrast_colours.h"
 #include "ui/form1_controller.h"
 #include "ui/form1_edges.h"
 #include "ui/form1_view.h"
@@ -57,6 +58,7 @@ class Form1 final : public QWidget, private Form1View {
 
  private:
   void CreateControls();
+  void ColourLabel1();
   QWidget* CreateControl(const ControlSpec& spec);
   void PlaceControls();
   void SetTabOrder();
@@ -99,6 +101,7 @@ class Form1 final : public QWidget, private Form1View {
   std::unique_ptr<Announcer> announcer_;
   KeyRepeatWatch* keys_ = nullptr;
   std::optional<PixelSize> knownFrame_;
+  HighContrastSetting highContrast_;
   std::unique_ptr<Form1Controller> controller_;
 };
 

@@ -54,7 +54,9 @@ class ExposeWatcher final : public QObject {
 
 Template::Template()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
-      dpi_(ScreenDpi(*this)) {
+      dpi_(ScreenDpi(*this)),
+      highContrast_(QtHighContrastOn) {
+  highContrast_.WindowMade();
   InstallAccessibleFactory();
   display_ = new QLabel(ToQString(kDisplayDesignCaption), this);
   // The percentage reaches assistive technology as the bar's value. A label without a name of
@@ -92,7 +94,7 @@ void Template::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   for (const PaintStep& step : PaintList(state_, dpi_)) {
     const QRect shape = ToQRect(step.rect);
-    const QColor colour = ToQColor(TemplateColour(step.colour, kQtHighContrast), palette());
+    const QColor colour = ToQColor(TemplateColour(step.colour, highContrast_.On()), palette());
     switch (step.kind) {
       case PaintKind::Outline:
         // A 1-pixel outline drawn inside the shape's rectangle, as the shapes draw it.
@@ -108,6 +110,14 @@ void Template::paintEvent(QPaintEvent* /*event*/) {
         break;
     }
   }
+}
+
+void Template::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ThemeChange) {
+    highContrast_.SettingsChanged();
+    update();
+  }
+  QWidget::changeEvent(event);
 }
 
 void Template::Show() {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "report/progress_sink.h"
+#include "ui/contrast_colours.h"
 #include "ui/progress_model.h"
 
 class QLabel;
@@ -41,6 +42,7 @@ class Template final : public QWidget, public ProgressSink, private ProgressView
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void Show() override;
@@ -61,6 +63,7 @@ class Template final : public QWidget, public ProgressSink, private ProgressView
   ProgressState state_;
   std::int16_t value_ = 0;
   bool everShown_ = false;
+  HighContrastSetting highContrast_;
 };
 
 }  // namespace zorvane

@@ -10,9 +10,12 @@
 
 namespace zorvane {
 
-// Qt has no high-contrast switch of its own: a high-contrast desktop reaches it as a palette,
-// which the theme's colours follow.
-inline constexpr bool kQtHighContrast = false;
+// The reading a window's HighContrastSetting takes: always off. Qt 6.4 has no high-contrast
+// query (QStyleHints has none; 6.5 adds colorScheme(), which says only light or dark, and 6.10
+// QAccessibilityHints::contrastPreference()), and on Linux nothing else tells the program. A
+// high-contrast desktop reaches Qt 6.4 as a palette, which the theme's colours follow; Label1 and
+// the bar keep the program's own.
+inline bool QtHighContrastOn() { return false; }
 
 inline QColor ToQColor(const ThemeColour& colour, const QPalette& palette) {
   if (const Rgb* own = std::get_if<Rgb>(&colour)) return ToQColor(*own);

@@ -82,7 +82,7 @@ Form1::Form1(HINSTANCE instance, const Form1Edges& edges, AccessibleAnnotations&
       annotations_(annotations),
       announcer_(annotations),
       label1Text_(ToWide(Form1Control(ControlId::Label1).caption)),
-      highContrast_(HighContrastOn()) {
+      highContrast_(HighContrastOn) {
   // Checks the edges before the window is made.
   Form1View& view = *this;
   controller_ = std::make_unique<Form1Controller>(edges, view);
@@ -90,6 +90,7 @@ Form1::Form1(HINSTANCE instance, const Form1Edges& edges, AccessibleAnnotations&
   CreateWindowExW(kForm1ExStyle, kForm1Class, ToWide(kForm1Caption).c_str(), kForm1Style,
                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                   instance, this);
+  highContrast_.WindowMade();
   CreateControls(instance);
   announcer_.Create(window_, instance);
   AnnotateControls();
@@ -165,7 +166,7 @@ void Form1::FitLabel1(std::wstring_view caption) {
 }
 
 void Form1::PaintLabel1(const DRAWITEMSTRUCT& item) const {
-  const LabelColours colours = Label1Colours(highContrast_);
+  const LabelColours colours = Label1Colours(highContrast_.On());
   const HGDIOBJ previous = SelectObject(item.hDC, font_.Get());
   SetBkColor(item.hDC, ToColorRef(colours.background));
   SetTextColor(item.hDC, ToColorRef(colours.text));
@@ -176,7 +177,7 @@ void Form1::PaintLabel1(const DRAWITEMSTRUCT& item) const {
 }
 
 void Form1::ThemeChanged() {
-  highContrast_ = HighContrastOn();
+  highContrast_.SettingsChanged();
   InvalidateRect(Control(ControlId::Label1), nullptr, FALSE);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/contrast_colours.h"
 #include "ui/form1_controller.h"
 #include "ui/form1_edges.h"
 #include "ui/form1_view.h"
@@ -96,7 +97,7 @@ class Form1 final : private Form1View {
   // What Label1 shows. Its window text is its accessible name, which stays put while this
   // changes with every tick.
   std::wstring label1Text_;
-  bool highContrast_ = false;
+  HighContrastSetting highContrast_;
   std::unique_ptr<Form1Controller> controller_;
 };
 

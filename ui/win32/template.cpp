@@ -57,6 +57,7 @@ void Template::CreateHidden() {
   CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kTemplateClass,
                   ToWide(kTemplateAccessibleName).c_str(), WS_POPUP, place.left, place.top,
                   place.width, place.height, owner_, nullptr, instance_, this);
+  highContrast_.WindowMade();
   annotations_.SetText(window_, AccessibleText::Name, ToWide(kTemplateAccessibleName));
   annotations_.SetRole(window_, ROLE_SYSTEM_PROGRESSBAR);
 }
@@ -105,7 +106,7 @@ void Template::Paint(HDC dc) const {
   RECT client{};
   GetClientRect(window_, &client);
   FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-  const bool highContrast = HighContrastOn();
+  const bool highContrast = highContrast_.On();
   for (const PaintStep& step : PaintList(state_, dpi_)) {
     const RECT shape = ToRect(step.rect);
     const COLORREF colour = ToColorRef(TemplateColour(step.colour, highContrast));
@@ -159,7 +160,8 @@ LRESULT CALLBACK Template::WindowProc(HWND window, UINT message, WPARAM wParam, 
       return MA_NOACTIVATE;
     case WM_SETTINGCHANGE:
     case WM_SYSCOLORCHANGE:
-      // A high-contrast theme switched on or off: Paint asks again.
+      // The theme's colours, and perhaps high contrast, changed.
+      if (self != nullptr) self->highContrast_.SettingsChanged();
       InvalidateRect(window, nullptr, FALSE);
       break;
     case WM_DESTROY:

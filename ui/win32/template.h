@@ -10,9 +10,11 @@
 #include <string_view>
 
 #include "report/progress_sink.h"
+#include "ui/contrast_colours.h"
 #include "ui/progress_model.h"
 #include "ui/win32/accessible_annotations.h"
 #include "ui/win32/dialog_font.h"
+#include "ui/win32/theme_colours.h"
 
 namespace zorvane {
 
@@ -20,7 +22,7 @@ class Template final : public ProgressSink, private ProgressView {
  public:
   // The window is made hidden on the first call that shows it. `annotations` outlives it.
   Template(HINSTANCE instance, AccessibleAnnotations& annotations)
-      : instance_(instance), annotations_(annotations) {}
+      : instance_(instance), annotations_(annotations), highContrast_(HighContrastOn) {}
   ~Template() override;
   Template(const Template&) = delete;
   Template& operator=(const Template&) = delete;
@@ -62,6 +64,7 @@ class Template final : public ProgressSink, private ProgressView {
   DialogFont displayFont_;
   ProgressState state_;
   std::wstring caption_;
+  HighContrastSetting highContrast_;
 };
 
 }  // namespace zorvane

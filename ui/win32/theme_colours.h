@@ -8,7 +8,8 @@
 
 namespace zorvane {
 
-// Read afresh on each call; windows ask again on WM_SETTINGCHANGE and WM_SYSCOLORCHANGE.
+// Asks the system on each call: the reading a window's HighContrastSetting takes when it is made
+// and on WM_SETTINGCHANGE and WM_SYSCOLORCHANGE.
 bool HighContrastOn();
 
 COLORREF ToColorRef(const ThemeColour& colour);
