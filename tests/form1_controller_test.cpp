@@ -42,7 +42,8 @@ class FakeView final : public Form1View {
   std::vector<PixelSize> clientSizes;
   std::optional<bool> onTop;
   bool timer = false;
-  // "focus:<control>", "listed:<yes|no>" and "show", in the order they came.
+  // "focus:<control>", "listed:<yes|no>", "show" and "cues" (focus cues shown), in the order
+  // they came.
   std::vector<std::string> order;
 
   FakeView() {
@@ -89,7 +90,10 @@ class FakeView final : public Form1View {
     order.push_back(listed ? "listed:yes" : "listed:no");
   }
   bool CanKeepAbove() const override { return canKeepAbove; }
-  void SetOnTop(bool on) override { onTop = on; }
+  void SetWindowOnTop(FormId f, bool bAlwaysOnTop) override {
+    if (f == FormId::Form1) onTop = bAlwaysOnTop;
+  }
+  void ShowFocusCues() override { order.emplace_back("cues"); }
   void SetTimerEnabled(bool on) override { timer = on; }
   void Show() override { order.push_back("show"); }
 };
@@ -124,8 +128,8 @@ class Form1ControllerTest : public ::testing::Test {
 };
 
 TEST_F(Form1ControllerTest, LoadResetsTheSearchAndFocusesCommand1BeforeShowing) {
-  // Left out of the taskbar and the switchers from the start.
-  EXPECT_EQ(view_.order, (std::vector<std::string>{"listed:no", "focus:Command1", "show"}));
+  // Left out of the taskbar and the switchers from the start; the focus frame shows at once.
+  EXPECT_EQ(view_.order, (std::vector<std::string>{"listed:no", "focus:Command1", "show", "cues"}));
   EXPECT_EQ(controller_.State().PrimeCount, 0);
   EXPECT_EQ(controller_.State().PrimeTable[1], 10);
   EXPECT_FALSE(view_.timer);
@@ -374,6 +378,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ActivationCase{"hidden_Report_to_Command1", ControlId::Command2, true,
                                      ControlId::Command1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Reached with the mouse or the keyboard, the window shows where its focus is once the focus is
+// back in place; losing the activation changes nothing.
+TEST_F(Form1ControllerTest, FocusFrameShowsOnEveryActivation) {
+  for (const ControlId focused : {ControlId::Command1, ControlId::Text1}) {
+    view_.focus = focused;
+    view_.order.clear();
+    controller_.Deactivated();
+    EXPECT_TRUE(view_.order.empty());
+    view_.focus.reset();
+    controller_.Activated();
+    EXPECT_EQ(view_.order, (std::vector<std::string>{
+                               "focus:" + std::string(Form1Control(focused).name), "cues"}));
+  }
+}
 
 TEST_F(Form1ControllerTest, CompactModeCutsOffAllButTheLabelAndTheBox) {
   StartAndTick(0);

@@ -40,6 +40,7 @@ void Form1Controller::Form_Load() {
   view_.SetListedInSwitchers(false);
   view_.SetFocus(ControlId::Command1);
   view_.Show();
+  view_.ShowFocusCues();
 }
 
 void Form1Controller::Command1_Click() {
@@ -67,7 +68,7 @@ void Form1Controller::Check1_Click(CheckValue value) {
   check1_ = value;
   if (value != CheckValue::Grayed) SetCutOff(value == CheckValue::Checked);
   ApplyClientSize();
-  view_.SetOnTop(CompactModeOnTop(value));
+  view_.SetWindowOnTop(FormId::Form1, CompactModeOnTop(value));
 }
 
 void Form1Controller::Text1_GotFocus() { view_.SelectAllOfText1(); }
@@ -121,12 +122,13 @@ void Form1Controller::Deactivated() {
 void Form1Controller::Activated() {
   if (lastFocus_ && Usable(*lastFocus_)) {
     view_.SetFocus(*lastFocus_);
-    return;
-  }
-  // A control hidden or disabled meanwhile (Report after Resume) hands on to the first one.
-  if (const std::optional<ControlId> first = NextUsable(Form1TabOrder().back())) {
+  } else if (const std::optional<ControlId> first = NextUsable(Form1TabOrder().back())) {
+    // A control hidden or disabled meanwhile (Report after Resume) hands on to the first one.
     view_.SetFocus(*first);
   }
+  // The window is reached from the keyboard as often as with the mouse (a closed message box,
+  // the window manager's keys), so the focus shows from every activation on.
+  view_.ShowFocusCues();
 }
 
 void Form1Controller::DpiChanged() { ApplyClientSize(); }

@@ -31,7 +31,7 @@ class Form1Controller final : private RunView {
   Form1Controller(const Form1Controller&) = delete;
   Form1Controller& operator=(const Form1Controller&) = delete;
 
-  // The search reset, the focus on Command1, the window shown.
+  // The search reset, the focus on Command1, the window shown with its focus frame.
   void Form_Load();
   void Command1_Click();
   void Command2_Click();
@@ -54,7 +54,7 @@ class Form1Controller final : private RunView {
   void Enter(std::optional<ControlId> focused, KeyPress press);
 
   // The window lost or regained activation (a message box came and went): the focused control
-  // is remembered and given back, or the first one that can take it.
+  // is remembered and given back, or the first one that can take it, and its focus frame shown.
   void Deactivated();
   void Activated();
   // The screen's scale changed and the front end laid the controls out anew, or the window

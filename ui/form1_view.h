@@ -26,6 +26,10 @@ class Form1View {
   // Check1's value, set without raising its click.
   virtual void SetCheck1Value(CheckValue value) = 0;
 
+  // Draws the focused control's focus frame (and the access keys) from now on, however the window
+  // was reached: a window opened or activated with the mouse would otherwise hide them until a
+  // key is pressed.
+  virtual void ShowFocusCues() = 0;
   // The control that has the keyboard focus within the window, if any.
   virtual std::optional<ControlId> FocusedControl() const = 0;
   virtual void SetFocus(ControlId id) = 0;
@@ -43,8 +47,9 @@ class Form1View {
   virtual void SetListedInSwitchers(bool listed) = 0;
   // Whether the window system can keep a window above the others.
   virtual bool CanKeepAbove() const = 0;
-  // Stay-on-top set or cleared without moving, resizing or activating the window.
-  virtual void SetOnTop(bool onTop) = 0;
+  // Sets or clears stay-on-top of f without moving, resizing or activating it. The main window's
+  // public operation: each front end implements it here, once.
+  virtual void SetWindowOnTop(FormId f, bool bAlwaysOnTop) = 0;
   virtual void SetTimerEnabled(bool enabled) = 0;
   virtual void Show() = 0;
 };

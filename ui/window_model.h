@@ -67,6 +67,9 @@ enum class ControlKind { Label, CheckBox, PushButton, TextBox };
 // Timer1 is the search's 1 ms timer, and Template the progress window shown while a report is
 // written (ui/progress_model.h).
 enum class ControlId { Label1, Check1, Command1, Command2, Text1 };
+// The main window as its view's window-wide operations name it (SetWindowOnTop's `f`). The
+// progress window, Template, is driven through its progress sink alone.
+enum class FormId { Form1 };
 
 struct ControlSpec {
   ControlId id;

@@ -208,12 +208,7 @@ void Form1::changeEvent(QEvent* event) {
   }
   if (event->type() == QEvent::ActivationChange) {
     if (isActiveWindow()) {
-      // Styles draw the focus only once the keyboard has moved it. The window is as often reached
-      // from the keyboard (a closed message box, the window manager's keys), so the focus shows
-      // from every activation on, until a click inside.
-      setAttribute(Qt::WA_KeyboardFocusChange);
       controller_->Activated();
-      if (QWidget* focused = focusWidget()) focused->update();
     } else {
       controller_->Deactivated();
     }
@@ -263,8 +258,8 @@ void Form1::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-void Form1::SetWindowOnTop(QWidget* f, bool bAlwaysOnTop) {
-  if (f != nullptr) SetStaysOnTop(*f, bAlwaysOnTop);
+void Form1::SetWindowOnTop(FormId f, bool bAlwaysOnTop) {
+  if (f == FormId::Form1) SetStaysOnTop(*this, bAlwaysOnTop);
 }
 
 void Form1::SetCaption(ControlId id, std::string_view caption) {
@@ -293,6 +288,12 @@ void Form1::Announce(std::string_view text) { announcer_->Announce(ToQString(tex
 void Form1::SetCheck1Value(CheckValue value) {
   const QSignalBlocker quiet(Check1);
   Check1->setCheckState(value == CheckValue::Checked ? Qt::Checked : Qt::Unchecked);
+}
+
+// Styles draw the focus only once the keyboard has moved it, and again not after a click inside.
+void Form1::ShowFocusCues() {
+  setAttribute(Qt::WA_KeyboardFocusChange);
+  if (QWidget* focused = focusWidget()) focused->update();
 }
 
 std::optional<ControlId> Form1::ControlOf(const QWidget* widget) const {
@@ -327,8 +328,6 @@ void Form1::SetClientSize(PixelSize client) { setFixedSize(client.width, client.
 void Form1::SetListedInSwitchers(bool listed) { zorvane::SetListedInSwitchers(*this, listed); }
 
 bool Form1::CanKeepAbove() const { return zorvane::CanKeepAbove(); }
-
-void Form1::SetOnTop(bool onTop) { SetWindowOnTop(this, onTop); }
 
 void Form1::SetTimerEnabled(bool enabled) {
   if (enabled) {

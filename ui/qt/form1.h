@@ -38,8 +38,7 @@ class Form1 final : public QWidget, private Form1View {
   explicit Form1(const Form1Edges& edges, QWidget* parent = nullptr);
   ~Form1() override;
 
-  // Sets or clears stay-on-top of f without moving, resizing or activating it.
-  void SetWindowOnTop(QWidget* f, bool bAlwaysOnTop);
+  void SetWindowOnTop(FormId f, bool bAlwaysOnTop) override;
 
   SearchState& State() { return controller_->State(); }
   // Which of the window's controls `widget` is, if any.
@@ -77,6 +76,7 @@ class Form1 final : public QWidget, private Form1View {
   void SetDescription(ControlId id, std::string_view description) override;
   void Announce(std::string_view text) override;
   void SetCheck1Value(CheckValue value) override;
+  void ShowFocusCues() override;
   std::optional<ControlId> FocusedControl() const override;
   void SetFocus(ControlId id) override;
   std::string Text1Text() const override;
@@ -86,7 +86,6 @@ class Form1 final : public QWidget, private Form1View {
   void SetClientSize(PixelSize client) override;
   void SetListedInSwitchers(bool listed) override;
   bool CanKeepAbove() const override;
-  void SetOnTop(bool onTop) override;
   void SetTimerEnabled(bool enabled) override;
   void Show() override;
 

@@ -96,7 +96,6 @@ Form1::Form1(HINSTANCE instance, const Form1Edges& edges, AccessibleAnnotations&
   AnnotateControls();
   PlaceControls();
   controller_->Form_Load();
-  ShowFocusCues();
 }
 
 Form1::~Form1() {
@@ -297,8 +296,9 @@ void Form1::Check1_Click() {
   controller_->Check1_Click(value);
 }
 
-void Form1::SetWindowOnTop(HWND f, bool bAlwaysOnTop) {
-  SetWindowPos(f, bAlwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+void Form1::SetWindowOnTop(FormId f, bool bAlwaysOnTop) {
+  if (f != FormId::Form1) return;
+  SetWindowPos(window_, bAlwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
@@ -363,8 +363,6 @@ void Form1::SetClientSize(PixelSize client) {
 void Form1::SetListedInSwitchers(bool /*listed*/) {}
 
 bool Form1::CanKeepAbove() const { return true; }
-
-void Form1::SetOnTop(bool onTop) { SetWindowOnTop(window_, onTop); }
 
 void Form1::SetTimerEnabled(bool enabled) { timer_.SetEnabled(enabled); }
 

@@ -46,8 +46,7 @@ class Form1 final : private Form1View {
 
   void Timer1_Timer();
 
-  // Sets or clears stay-on-top of f without moving, resizing or activating it.
-  void SetWindowOnTop(HWND f, bool bAlwaysOnTop);
+  void SetWindowOnTop(FormId f, bool bAlwaysOnTop) override;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -63,10 +62,9 @@ class Form1 final : private Form1View {
   void PaintLabel1(const DRAWITEMSTRUCT& item) const;
   void ThemeChanged();
   // In form1_accessible.cpp: the names, descriptions, roles and shortcuts assistive technology
-  // reads, the announcements, and the focus rectangle shown from the start.
+  // reads, and the announcements. ShowFocusCues is there too.
   void AnnotateControls();
   void ClearAnnotations();
-  void ShowFocusCues();
   void Check1_Click();
 
   void SetCaption(ControlId id, std::string_view caption) override;
@@ -75,6 +73,7 @@ class Form1 final : private Form1View {
   void SetDescription(ControlId id, std::string_view description) override;
   void Announce(std::string_view text) override;
   void SetCheck1Value(CheckValue value) override;
+  void ShowFocusCues() override;
   std::optional<ControlId> FocusedControl() const override;
   void SetFocus(ControlId id) override;
   std::string Text1Text() const override;
@@ -84,7 +83,6 @@ class Form1 final : private Form1View {
   void SetClientSize(PixelSize client) override;
   void SetListedInSwitchers(bool listed) override;
   bool CanKeepAbove() const override;
-  void SetOnTop(bool onTop) override;
   void SetTimerEnabled(bool enabled) override;
   void Show() override;
 

@@ -1,6 +1,6 @@
 // What Form1 tells assistive technology: its controls' names, descriptions and shortcuts, the
 // latest prime as Label1's description, the run's changes through the live region, and the focus
-// rectangle from the start.
+// rectangle shown when the controller asks.
 #include "ui/win32/form1.h"
 
 #include <oleacc.h>
@@ -37,9 +37,9 @@ void Form1::SetDescription(ControlId id, std::string_view description) {
 
 void Form1::Announce(std::string_view text) { announcer_.Announce(text); }
 
+// Windows hides the focus rectangle and access keys of a window reached with the mouse until a
+// key is pressed.
 void Form1::ShowFocusCues() {
-  // Windows hides the focus rectangle and access keys of a window opened with the mouse until a
-  // key is pressed; someone on the keyboard must see from the start where the focus is.
   SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL),
                0);
 }
