@@ -37,7 +37,7 @@ void Form1Controller::Form_Load() {
   if (!view_.CanKeepAbove()) {
     view_.SetDescription(ControlId::Check1, kCheck1DescriptionWithoutAbove);
   }
-  view_.SetListedInSwitchers(false);
+  view_.SetListedInSwitchers(kForm1Kind.listedWhileShown);
   view_.SetFocus(ControlId::Command1);
   view_.Show();
   view_.ShowFocusCues();
@@ -135,7 +135,9 @@ void Form1Controller::DpiChanged() { ApplyClientSize(); }
 
 void Form1Controller::FrameChanged() { ApplyClientSize(); }
 
-void Form1Controller::Minimised(bool minimised) { view_.SetListedInSwitchers(minimised); }
+void Form1Controller::Minimised(bool minimised) {
+  view_.SetListedInSwitchers(minimised || kForm1Kind.listedWhileShown);
+}
 
 void Form1Controller::ApplyClientSize() {
   if (const std::optional<PixelSize> client =

@@ -82,6 +82,18 @@ struct ControlSpec {
 };
 
 inline constexpr std::string_view kForm1Caption = "Zorvane 4";
+// The font the twips layout was drawn for; larger captions would be clipped.
+inline constexpr int kForm1PointSize = 8;
+// What kind of window Form1 is, which each front end maps onto its window system: a title bar
+// with a close box only, and listed in the taskbar and the window switchers only while it is
+// minimised, which only a window manager that offers minimising anyway lets happen.
+struct WindowKind {
+  bool minimiseBox = false;
+  bool maximiseBox = false;
+  bool listedWhileShown = false;
+};
+inline constexpr WindowKind kForm1Kind{
+    .minimiseBox = false, .maximiseBox = false, .listedWhileShown = false};
 // The whole layout; the window system's frame goes around it.
 inline constexpr TwipsSize kForm1Client{3015, 1470};
 // Compact mode's outer size as drawn, frame included: the top-left corner with Label1 and the

@@ -41,6 +41,18 @@ CheckValue ToCheckValue(Qt::CheckState state) {
   return CheckValue::Grayed;
 }
 
+// The window kind's title bar. A plain window rather than Qt::Tool: a tool window's type (utility)
+// keeps it out of KDE's taskbar and Alt+Tab even while it is minimised, and KWin offers
+// minimising all the same; Qt would write that type again on every flag change. The taskbar and
+// the switchers are left to SetListedInSwitchers.
+Qt::WindowFlags Form1Flags() {
+  Qt::WindowFlags flags =
+      Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  if (kForm1Kind.minimiseBox) flags |= Qt::WindowMinimizeButtonHint;
+  if (kForm1Kind.maximiseBox) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+
 // The name and description a screen reader gives the control, where its caption is not enough.
 void Describe(QWidget& control, ControlId id) {
   const ControlAccess& access = Form1Access(id);
@@ -59,14 +71,9 @@ Form1::Form1(const Form1Edges& edges, QWidget* parent)
   controller_ = std::make_unique<Form1Controller>(edges, view);
   setObjectName("Form1");
   setWindowTitle(ToQString(kForm1Caption));
-  // A title bar with only a close box. A plain window rather than Qt::Tool: a tool window's
-  // type (utility) keeps it out of KDE's taskbar and Alt+Tab even while it is minimised, and
-  // KWin offers minimising all the same; Qt would write that type again on every flag change.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  // The twips layout was drawn for an 8-point dialog font; larger captions would be clipped.
+  setWindowFlags(Form1Flags());
   QFont dialogFont = font();
-  dialogFont.setPointSize(8);
+  dialogFont.setPointSize(kForm1PointSize);
   setFont(dialogFont);
   highContrast_.WindowMade();
   CreateControls();
@@ -267,10 +274,8 @@ void Form1::SetCaption(ControlId id, std::string_view caption) {
   if (id == ControlId::Label1) {
     Label1->setText(text);
     Label1->adjustSize();
-  } else if (id == ControlId::Text1) {
-    Text1->setText(text);
   } else {
-    // The two push buttons and the check box.
+    // The two push buttons: the controller sets no other caption.
     static_cast<QAbstractButton&>(Control(id)).setText(text);
   }
 }

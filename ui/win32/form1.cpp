@@ -17,10 +17,15 @@ namespace zorvane {
 namespace {
 
 constexpr wchar_t kForm1Class[] = L"ZorvaneForm1";
-constexpr DWORD kForm1Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-constexpr DWORD kForm1ExStyle = WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT;
-// The twips layout was drawn for the 8-point dialog font.
-constexpr int kForm1PointSize = 8;
+// The window kind's title bar. Windows keeps a window out of the taskbar and Alt+Tab only as a
+// tool window, which has no minimise box: it is never minimised, so it never needs listing.
+static_assert(kForm1Kind.listedWhileShown || !kForm1Kind.minimiseBox,
+              "a window left out of the taskbar has no minimise box");
+constexpr DWORD kForm1Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN |
+                              (kForm1Kind.minimiseBox ? DWORD{WS_MINIMIZEBOX} : 0) |
+                              (kForm1Kind.maximiseBox ? DWORD{WS_MAXIMIZEBOX} : 0);
+constexpr DWORD kForm1ExStyle =
+    (kForm1Kind.listedWhileShown ? 0 : DWORD{WS_EX_TOOLWINDOW}) | WS_EX_CONTROLPARENT;
 constexpr int kIconId = 1;
 // While the window is dragged the system runs a loop of its own, which never looks at Timer1;
 // a plain window timer carries the ticks meanwhile, at the 10 ms it can do.
@@ -358,8 +363,7 @@ void Form1::SetClientSize(PixelSize client) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// A tool window has no minimise box and no taskbar button: it is never minimised, so it never
-// needs listing to be found again.
+// A tool window (kForm1ExStyle) is never minimised, so it never needs listing to be found again.
 void Form1::SetListedInSwitchers(bool /*listed*/) {}
 
 bool Form1::CanKeepAbove() const { return true; }
