@@ -162,13 +162,18 @@ struct Check1ClickCase {
   CheckValue value;
   std::optional<PixelSize> client;
   bool onTop;
+  bool cutOff;
 };
 
 class Check1ClickTest : public Form1ControllerTest,
                         public ::testing::WithParamInterface<Check1ClickCase> {};
 
-TEST_P(Check1ClickTest, BoxValueSetsClientSizeAndStayOnTop) {
+TEST_P(Check1ClickTest, BoxValueSetsClientSizeControlsAndStayOnTop) {
+  view_.focus = ControlId::Text1;
   controller_.Check1_Click(GetParam().value);
+  EXPECT_EQ(view_.Visible(ControlId::Text1), !GetParam().cutOff);
+  EXPECT_EQ(controller_.Usable(ControlId::Text1), !GetParam().cutOff);
+  EXPECT_EQ(view_.focus, GetParam().cutOff ? ControlId::Check1 : ControlId::Text1);
   ASSERT_EQ(view_.clientSizes.size(), GetParam().client ? 1U : 0U);
   if (GetParam().client) {
     EXPECT_EQ(view_.clientSizes.back(), *GetParam().client);
@@ -176,14 +181,16 @@ TEST_P(Check1ClickTest, BoxValueSetsClientSizeAndStayOnTop) {
   EXPECT_EQ(view_.onTop, GetParam().onTop);
 }
 
-// No frame reported: compact mode's client area is the whole drawn outer size.
-INSTANTIATE_TEST_SUITE_P(
-    Values, Check1ClickTest,
-    ::testing::Values(Check1ClickCase{"checked", CheckValue::Checked, PixelSize{118, 54}, true},
-                      Check1ClickCase{"unchecked", CheckValue::Unchecked, PixelSize{201, 98},
-                                      false},
-                      Check1ClickCase{"grayed", CheckValue::Grayed, std::nullopt, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+// No frame reported: compact mode's client area is the whole drawn outer size. A greyed box
+// leaves size and controls as they are.
+INSTANTIATE_TEST_SUITE_P(Values, Check1ClickTest,
+                         ::testing::Values(Check1ClickCase{"checked", CheckValue::Checked,
+                                                           PixelSize{118, 54}, true, true},
+                                           Check1ClickCase{"unchecked", CheckValue::Unchecked,
+                                                           PixelSize{201, 98}, false, false},
+                                           Check1ClickCase{"grayed", CheckValue::Grayed,
+                                                           std::nullopt, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The frames window systems draw, as they report them (left and right, top and bottom
 // together), and the client areas compact mode and the full size ask for inside them.
@@ -414,11 +421,6 @@ TEST_F(Form1ControllerTest, CompactModeCutsOffAllButTheLabelAndTheBox) {
     EXPECT_TRUE(view_.Visible(id)) << Form1Control(id).name;
   }
   EXPECT_EQ(view_.focus, ControlId::Check1);
-}
-
-TEST_F(Form1ControllerTest, GrayedBoxLeavesTheControlsAsTheyAre) {
-  controller_.Check1_Click(CheckValue::Grayed);
-  EXPECT_TRUE(view_.Visible(ControlId::Text1));
 }
 
 // What each Alt shortcut does, running, stopped and in compact mode.

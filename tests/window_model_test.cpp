@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -144,21 +145,30 @@ INSTANTIATE_TEST_SUITE_P(Quotients, TwipsRoundingTest,
 struct CompactCase {
   const char* name;
   CheckValue value;
+  std::optional<bool> compact;
   bool onTop;
+  CheckValue toggled;
 };
 
 class CompactModeTest : public ::testing::TestWithParam<CompactCase> {};
 
 // The sizes for each value are the controller's table of frames.
-TEST_P(CompactModeTest, BoxValueGivesStayOnTop) {
-  EXPECT_EQ(CompactModeOnTop(GetParam().value), GetParam().onTop);
+TEST_P(CompactModeTest, BoxValueAsksForSizeAndStayOnTop) {
+  const CompactModeRequest request = CompactModeFor(GetParam().value);
+  EXPECT_EQ(request.compact, GetParam().compact);
+  EXPECT_EQ(request.onTop, GetParam().onTop);
+  EXPECT_EQ(Check1Toggled(GetParam().value), GetParam().toggled);
 }
 
+// A greyed box is read as unchecked only by the toggle; it keeps the window above and its size.
 INSTANTIATE_TEST_SUITE_P(
     BoxValues, CompactModeTest,
-    ::testing::Values(CompactCase{"UncheckedIsReleased", CheckValue::Unchecked, false},
-                      CompactCase{"CheckedIsOnTop", CheckValue::Checked, true},
-                      CompactCase{"GrayedStaysOnTop", CheckValue::Grayed, true}),
+    ::testing::Values(CompactCase{"UncheckedIsWholeAndReleased", CheckValue::Unchecked, false,
+                                  false, CheckValue::Checked},
+                      CompactCase{"CheckedIsCompactAndOnTop", CheckValue::Checked, true, true,
+                                  CheckValue::Unchecked},
+                      CompactCase{"GrayedKeepsItsSizeAndStaysOnTop", CheckValue::Grayed,
+                                  std::nullopt, true, CheckValue::Checked}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Check1WidthCase {

@@ -66,9 +66,10 @@ void Form1Controller::Timer1_Timer() {
 
 void Form1Controller::Check1_Click(CheckValue value) {
   check1_ = value;
-  if (value != CheckValue::Grayed) SetCutOff(value == CheckValue::Checked);
+  const CompactModeRequest request = CompactModeFor(value);
+  if (request.compact) SetCutOff(*request.compact);
   ApplyClientSize();
-  view_.SetWindowOnTop(FormId::Form1, CompactModeOnTop(value));
+  view_.SetWindowOnTop(FormId::Form1, request.onTop);
 }
 
 void Form1Controller::Text1_GotFocus() { view_.SelectAllOfText1(); }
@@ -88,8 +89,7 @@ bool Form1Controller::Shortcut(char key, KeyPress press) {
     return true;
   }
   if (control == ControlId::Check1) {
-    const CheckValue toggled =
-        check1_ == CheckValue::Checked ? CheckValue::Unchecked : CheckValue::Checked;
+    const CheckValue toggled = Check1Toggled(check1_);
     view_.SetCheck1Value(toggled);
     Check1_Click(toggled);
     return true;

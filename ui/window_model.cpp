@@ -52,28 +52,36 @@ std::array<ControlId, 4> Form1TabOrder() {
   return order;
 }
 
-std::optional<PixelSize> Form1ClientSize(CheckValue value, std::optional<PixelSize> frame,
-                                         Dpi dpi) {
+CompactModeRequest CompactModeFor(CheckValue value) {
   switch (value) {
     case CheckValue::Unchecked:
-      return TwipsToPixels(kForm1Client, dpi);
-    case CheckValue::Checked: {
-      // In pixels, so that a thin frame keeps exactly the drawn outer size at any scale.
-      const PixelSize drawn = TwipsToPixels(kCompactOuterSize, dpi);
-      const PixelSize least = TwipsToPixels(kCompactMinimumClient, dpi);
-      const PixelSize taken = frame.value_or(PixelSize{});
-      return PixelSize{std::max(drawn.width - taken.width, least.width),
-                       std::max(drawn.height - taken.height, least.height)};
-    }
+      return {false, false};
+    case CheckValue::Checked:
+      return {true, true};
     case CheckValue::Grayed:
       break;
   }
-  return std::nullopt;
+  return {std::nullopt, true};
+}
+
+CheckValue Check1Toggled(CheckValue value) {
+  return value == CheckValue::Checked ? CheckValue::Unchecked : CheckValue::Checked;
+}
+
+std::optional<PixelSize> Form1ClientSize(CheckValue value, std::optional<PixelSize> frame,
+                                         Dpi dpi) {
+  const std::optional<bool> compact = CompactModeFor(value).compact;
+  if (!compact) return std::nullopt;
+  if (!*compact) return TwipsToPixels(kForm1Client, dpi);
+  // In pixels, so that a thin frame keeps exactly the drawn outer size at any scale.
+  const PixelSize drawn = TwipsToPixels(kCompactOuterSize, dpi);
+  const PixelSize least = TwipsToPixels(kCompactMinimumClient, dpi);
+  const PixelSize taken = frame.value_or(PixelSize{});
+  return PixelSize{std::max(drawn.width - taken.width, least.width),
+                   std::max(drawn.height - taken.height, least.height)};
 }
 
 bool CompactModeKeeps(ControlId id) { return id == ControlId::Label1 || id == ControlId::Check1; }
-
-bool CompactModeOnTop(CheckValue value) { return value != CheckValue::Unchecked; }
 
 int Check1Width(int captionWidth, Dpi dpi) {
   const PixelRect table = TwipsToPixels(Form1Control(ControlId::Check1).rect, dpi);

@@ -151,21 +151,31 @@ const ControlSpec& Form1Control(ControlId id);
 // The controls that take the focus, in tab order: Command1, Command2, Text1, Check1.
 std::array<ControlId, 4> Form1TabOrder();
 
-// The value of the compact-mode box. A greyed box, which a click never gives, applies no size.
+// The value of the compact-mode box as the toolkit reads it. A greyed box is one a click never
+// gives; what it means is CompactModeFor's and Check1Toggled's to say.
 enum class CheckValue { Unchecked, Checked, Grayed };
 
+// What the box's value asks of the window: cut down to compact mode or whole, and kept above the
+// others or not. A greyed box asks for no change of size or controls (`compact` is empty), yet
+// keeps the window above, as every value but unchecked does.
+struct CompactModeRequest {
+  std::optional<bool> compact;
+  bool onTop = false;
+};
+CompactModeRequest CompactModeFor(CheckValue value);
+// The value Alt+C gives the box: a greyed box reads as unchecked and becomes checked.
+CheckValue Check1Toggled(CheckValue value);
+
 // The client area the window gets for the box's value, inside a frame of `frame` pixels (left
-// and right, top and bottom together) at `dpi`, or none for a greyed box. Unchecked, the whole
-// layout, so the round trip gives back the window as it started. Checked, the drawn outer size
-// less the frame, but never below kCompactMinimumClient: a thicker frame grows the window instead
-// of cutting its content. With no frame reported yet none is taken off; the size is applied
-// again once the window system reports one.
+// and right, top and bottom together) at `dpi`, or none where the value asks for no size.
+// Unchecked, the whole layout, so the round trip gives back the window as it started. Checked, the
+// drawn outer size less the frame, but never below kCompactMinimumClient: a thicker frame grows the
+// window instead of cutting its content. With no frame reported yet none is taken off; the size is
+// applied again once the window system reports one.
 std::optional<PixelSize> Form1ClientSize(CheckValue value, std::optional<PixelSize> frame, Dpi dpi);
 // Whether a control stays in view in compact mode: the label and the box's left end. The others
 // leave the tab order and what assistive technology sees as shown.
 bool CompactModeKeeps(ControlId id);
-// Whether the window stays above the others for the box's value.
-bool CompactModeOnTop(CheckValue value);
 
 // How wide Check1 may be: its table width, widened to fit its caption (`captionWidth` pixels,
 // as the toolkit measures it) but never past the client area's right edge.
