@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iomanip>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,8 +41,23 @@ INSTANTIATE_TEST_SUITE_P(Percentages, ProgressBarTest,
                                            PercentCase{"MostNegative", INT16_MIN, 0.0F, "0%"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ProgressBarTest, DividesBeforeMultiplyingInSinglePrecision) {
-  EXPECT_EQ(FrontWidth(37), static_cast<float>(4815 / 100.0 * 37));
+// Front's width is the float nearest to Back's width times the percentage over 100: rounded to
+// single precision only at the end. The rows come out a float step off when 48.15 (Back's width
+// over 100) is held in a float on the way (3, 46 and 97 %) or when the percentage over 100 is (13,
+// 46 and 97 %). Whether Back's width is divided before or after multiplying shows in no width
+// from 0 to 100 %, so no row can tell.
+TEST(FrontWidthTest, IsTheNearestFloatToTheExactWidth) {
+  struct ExactWidth {
+    std::int16_t percent;
+    float frontWidth;
+  };
+  for (const ExactWidth row : {ExactWidth{3, 144.45F}, ExactWidth{13, 625.95F},
+                               ExactWidth{46, 2214.9F}, ExactWidth{97, 4670.55F}}) {
+    // Nine digits tell neighbouring floats apart; the default six would print both as 144.45.
+    EXPECT_EQ(FrontWidth(row.percent), row.frontWidth)
+        << row.percent << "%: " << std::setprecision(9) << FrontWidth(row.percent) << " for "
+        << row.frontWidth;
+  }
 }
 
 TEST(ProgressHidesTest, OnlyAboveOneHundred) {
