@@ -9,9 +9,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 #include <QWindow>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 namespace zorvane {
@@ -27,6 +29,44 @@ struct TwipsPerPixel {
 TwipsPerPixel ScreenFactors(const QWidget& widget) {
   const Dpi dpi = ScreenDpi(widget);
   return TwipsPerPixel{PixelsToTwips(1.0, dpi.x), PixelsToTwips(1.0, dpi.y)};
+}
+
+// Whole pixels for a length in twips, rounded as the window model rounds: halves to even.
+int Pixels(double twips, double twipsPerPixel) {
+  return static_cast<int>(std::nearbyint(twips / twipsPerPixel));
+}
+
+// What the window paints itself, without Display drawn over it: the bar on the background.
+QImage BarImage(QWidget& window) {
+  QPixmap pixmap(window.size());
+  window.render(&pixmap, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  return pixmap.toImage();
+}
+
+// The bar as painted: whether Back's frame is drawn, and Front's width in pixels (its red fill
+// and the 1-pixel outline either side), 0 when no Front is drawn.
+struct PaintedBar {
+  bool back = false;
+  int frontWidth = 0;
+  friend bool operator==(const PaintedBar&, const PaintedBar&) = default;
+};
+
+PaintedBar PaintedBarOf(QWidget& window) {
+  const QImage image = BarImage(window);
+  const TwipsPerPixel factors = ScreenFactors(window);
+  const int left = Pixels(kBackRect.left, factors.x);
+  const int right = Pixels(kBackRect.left + kBackRect.width, factors.x) - 1;
+  const int middle = Pixels(kBackRect.top + kBackRect.height / 2.0, factors.y);
+  int red = 0;
+  for (int x = left; x <= right; ++x) red += image.pixelColor(x, middle) == QColor(Qt::red);
+  const QColor background = window.palette().color(QPalette::Window);
+  return PaintedBar{image.pixelColor(right, middle) != background, red == 0 ? 0 : red + 2};
+}
+
+// The pixel where a label of `size` pixels goes for its centre to lie on `centre` in twips.
+QPoint PlaceCentredOn(QPointF centre, QSize size, TwipsPerPixel factors) {
+  return QPoint(Pixels(centre.x() - size.width() * factors.x / 2, factors.x),
+                Pixels(centre.y() - size.height() * factors.y / 2, factors.y));
 }
 
 }  // namespace
@@ -91,10 +131,9 @@ void TemplateTest::ProgressSetsBarAndCaption() {
   QFETCH(QString, caption);
   window_->Progress(static_cast<std::int16_t>(percent));
   QVERIFY(window_->isVisible());
-  QCOMPARE(window_->FrontWidth(), frontWidth);
+  const PaintedBar expected{true, Pixels(frontWidth, ScreenFactors(*window_).x)};
+  QCOMPARE(PaintedBarOf(*window_), expected);
   QCOMPARE(window_->DisplayCaption(), caption);
-  QVERIFY(window_->FrontVisible());
-  QVERIFY(window_->BackVisible());
   // The label sizes itself to the caption, at 12 points.
   QCOMPARE(Display()->font().pointSize(), 12);
   QCOMPARE(Display()->size(), Display()->sizeHint());
@@ -140,13 +179,8 @@ void TemplateTest::LabelCentreLies60TwipsLeftOfAndAboveTheBarCentre() {
   const TwipsPerPixel factors = ScreenFactors(*window_);
   for (const std::int16_t percent : {0, 7, 100}) {
     window_->Progress(percent);
-    const QRectF display = window_->DisplayGeometry();
-    QCOMPARE(display.center(), barCentre - QPointF(60, 60));
-    // The label really stands where the twips say, to the nearest pixel.
     QCOMPARE(Display()->pos(),
-             QPoint(qRound(display.left() / factors.x), qRound(display.top() / factors.y)));
-    QCOMPARE(display.size(),
-             QSizeF(Display()->width() * factors.x, Display()->height() * factors.y));
+             PlaceCentredOn(barCentre - QPointF(60, 60), Display()->size(), factors));
   }
 }
 
@@ -161,13 +195,14 @@ void TemplateTest::FirstShowCentresTheWindowOnTheScreen() {
 
 void TemplateTest::HundredAndOneHidesAndKeepsBarAndCaption() {
   window_->Progress(50);
-  const QRectF display = window_->DisplayGeometry();
+  const QImage bar = BarImage(*window_);
+  const QRect display = Display()->geometry();
   for (const std::int16_t percent : {101, 32767}) {
     window_->Progress(percent);
     QVERIFY(!window_->isVisible());
-    QCOMPARE(window_->FrontWidth(), 2407.5F);
+    QCOMPARE(BarImage(*window_), bar);
     QCOMPARE(window_->DisplayCaption(), QStringLiteral("50%"));
-    QCOMPARE(window_->DisplayGeometry(), display);
+    QCOMPARE(Display()->geometry(), display);
   }
   window_->Progress(100);
   QVERIFY(window_->isVisible());
@@ -176,35 +211,36 @@ void TemplateTest::HundredAndOneHidesAndKeepsBarAndCaption() {
 void TemplateTest::HundredAndOneOnANeverShownWindowKeepsItHidden() {
   window_->Progress(101);
   QVERIFY(!window_->isVisible());
-  QCOMPARE(window_->FrontWidth(), 615.0F);
+  // As the window was made: Front 615 twips wide, Display at 840, 240.
+  const TwipsPerPixel factors = ScreenFactors(*window_);
+  const PaintedBar designed{true, Pixels(615, factors.x)};
+  QCOMPARE(PaintedBarOf(*window_), designed);
   QCOMPARE(window_->DisplayCaption(), QStringLiteral("X %"));
-  QCOMPARE(window_->DisplayGeometry().topLeft(), QPointF(840, 240));
+  QCOMPARE(Display()->pos(), QPoint(Pixels(840, factors.x), Pixels(240, factors.y)));
 }
 
 void TemplateTest::MsgHidesTheBarAndPlacesTheLabelByItsPreviousSize() {
   window_->Progress(50);
-  const QSizeF before = window_->DisplayGeometry().size();
+  const QSize before = Display()->size();
   const QString message = QStringLiteral("Writing the list of primes");
   window_->Msg(message, false);
   QVERIFY(window_->isVisible());
-  QVERIFY(!window_->FrontVisible());
-  QVERIFY(!window_->BackVisible());
+  QCOMPARE(PaintedBarOf(*window_), PaintedBar{});
   QCOMPARE(window_->DisplayCaption(), message);
-  const QRectF display = window_->DisplayGeometry();
-  QCOMPARE(display.topLeft(), QPointF(2467.5 - before.width() / 2, 247.5 - before.height() / 2));
-  QVERIFY(display.width() > before.width());
+  QCOMPARE(Display()->pos(),
+           PlaceCentredOn(QPointF(2467.5, 247.5), before, ScreenFactors(*window_)));
+  QVERIFY(Display()->width() > before.width());
   // The bar stays hidden through Progress until a Msg with Reset.
   window_->Progress(30);
-  QVERIFY(!window_->FrontVisible());
-  QVERIFY(!window_->BackVisible());
+  QCOMPARE(PaintedBarOf(*window_), PaintedBar{});
 }
 
 void TemplateTest::MsgWithResetHidesTheWindowAndRestoresTheBar() {
   window_->Msg(QStringLiteral("Busy"), false);
   window_->Msg(QStringLiteral("ignored"), true);
   QVERIFY(!window_->isVisible());
-  QVERIFY(window_->FrontVisible());
-  QVERIFY(window_->BackVisible());
+  const PaintedBar designed{true, Pixels(615, ScreenFactors(*window_).x)};
+  QCOMPARE(PaintedBarOf(*window_), designed);
   QCOMPARE(window_->DisplayCaption(), QStringLiteral("Busy"));
 }
 
@@ -212,11 +248,11 @@ void TemplateTest::PaintsRedFillInsideTheFrame() {
   window_->Progress(25);  // the fill ends well left of the label
   const QImage image = window_->grab().toImage();
   const TwipsPerPixel factors = ScreenFactors(*window_);
-  const int left = qRound(kBackRect.left / factors.x);
-  const int top = qRound(kBackRect.top / factors.y);
-  const int middle = qRound((kBackRect.top + kBackRect.height / 2.0) / factors.y);
-  const int frontEnd = left + qRound(window_->FrontWidth() / factors.x);
-  const int right = qRound((kBackRect.left + kBackRect.width) / factors.x) - 1;
+  const int left = Pixels(kBackRect.left, factors.x);
+  const int top = Pixels(kBackRect.top, factors.y);
+  const int middle = Pixels(kBackRect.top + kBackRect.height / 2.0, factors.y);
+  const int frontEnd = left + Pixels(kBackRect.width / 4.0, factors.x);
+  const int right = Pixels(kBackRect.left + kBackRect.width, factors.x) - 1;
   const QColor windowText = window_->palette().color(QPalette::WindowText);
   const QColor background = window_->palette().color(QPalette::Window);
   struct Probe {

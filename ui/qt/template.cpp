@@ -85,11 +85,6 @@ void Template::Msg(const QString& Message, bool Reset) {
 
 QString Template::DisplayCaption() const { return display_->text(); }
 
-QRectF Template::DisplayGeometry() const {
-  const TwipsExtent size = CaptionSize();
-  return QRectF(state_.displayPlace.left, state_.displayPlace.top, size.width, size.height);
-}
-
 void Template::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   for (const PaintStep& step : PaintList(state_, dpi_)) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QPointer>
-#include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -18,7 +17,7 @@ class QLabel;
 namespace zorvane {
 
 // Borderless, without a taskbar button, never focused; made hidden, and centred on the screen
-// when first shown. Geometry read back by the accessors is in twips, like the model.
+// when first shown.
 class Template final : public QWidget, public ProgressSink, private ProgressView {
  public:
   Template();
@@ -32,12 +31,8 @@ class Template final : public QWidget, public ProgressSink, private ProgressView
   // Shows `Message` instead of the bar; with `Reset` hides the window and restores the bar.
   void Msg(const QString& Message, bool Reset);
 
-  float FrontWidth() const { return state_.frontWidth; }
-  bool FrontVisible() const { return state_.barVisible; }
-  bool BackVisible() const { return state_.barVisible; }
+  // The caption and the bar's percentage as assistive technology reads them.
   QString DisplayCaption() const;
-  QRectF DisplayGeometry() const;
-  // The bar's percentage as assistive technology reads it.
   std::int16_t Value() const { return value_; }
 
  protected:
