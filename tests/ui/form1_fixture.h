@@ -25,16 +25,22 @@ class Form1Fixture {
   SilentProgress progress;
   FakeEditor editor;
 
+  // The fakes above, the current folder and a table of `tableSlots`; a test swaps in its own.
+  Form1Edges Edges(std::int32_t tableSlots = kSlots) {
+    return Form1Edges{.clock = &clock,
+                      .dialogs = &dialogs,
+                      .progress = &progress,
+                      .editor = &editor,
+                      .workingFolder = std::filesystem::current_path(),
+                      .tableSlots = tableSlots};
+  }
+
   // A new window, active; the one before it closes first.
-  Form1& Make(std::int32_t tableSlots = kSlots) {
+  Form1& Make(std::int32_t tableSlots = kSlots) { return Make(Edges(tableSlots)); }
+  Form1& Make(const Form1Edges& edges) {
     form_.reset();
     dialogs.asked = 0;
-    form_ = std::make_unique<Form1>(Form1Edges{.clock = &clock,
-                                               .dialogs = &dialogs,
-                                               .progress = &progress,
-                                               .editor = &editor,
-                                               .workingFolder = std::filesystem::current_path(),
-                                               .tableSlots = tableSlots});
+    form_ = std::make_unique<Form1>(edges);
     QApplication::setActiveWindow(form_.get());
     if (!QTest::qWaitForWindowActive(form_.get())) qFatal("the window never became active");
     return *form_;

@@ -8,15 +8,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "report/report_edges.h"
-#include "tests/fake_clock.h"
+#include "run/time_of_day.h"
 #include "tests/fake_dialogs.h"
-#include "tests/fake_editor.h"
+#include "tests/ui/form1_fixture.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/template.h"
@@ -25,6 +24,7 @@ namespace zorvane {
 
 namespace {
 
+using testing::Form1Fixture;
 using testing::ScriptedDialogs;
 
 // Notes every show of a progress window anywhere in the program, however briefly it was up.
@@ -56,17 +56,18 @@ class Form1ReportTest : public QObject {
   void UnwritableReportShowsTheWritersMessageAndKeepsTheRun_data();
   void UnwritableReportShowsTheWritersMessageAndKeepsTheRun();
   void TwoReportsInARowGiveIdenticalBytes();
+  void TheReportTimesTheRunByTheClock_data();
+  void TheReportTimesTheRunByTheClock();
   void ViewingOpensTheAbsolutePathAndReportsAFailedLaunch_data();
   void ViewingOpensTheAbsolutePathAndReportsAFailedLaunch();
 
  private:
-  static constexpr std::int32_t kSlots = 2001;  // room for 2,000 primes
-
+  // The window with the progress window kept above it, the scripted boxes, and the test's folder.
+  void MakeForm(std::int32_t tableSlots);
+  Form1& Form() const { return fixture_.Form(); }
   template <typename T>
-  T* Control(const char* name) {
-    T* control = form_->findChild<T*>(name);
-    if (control == nullptr) qFatal("no control %s", name);
-    return control;
+  T* Control(const char* name) const {
+    return &fixture_.Control<T>(name);
   }
   // Start, one tick of `batch` primes, Stop: a stopped run that can be reported.
   void StoppedRunOf(int batch);
@@ -80,12 +81,10 @@ class Form1ReportTest : public QObject {
 
   QString previousFolder_;
   std::unique_ptr<QTemporaryDir> folder_;
-  testing::FakeClock clock_;
   ScriptedDialogs dialogs_;
-  testing::FakeEditor editor_;
   ShowRecorder shows_;
   std::unique_ptr<Template> progress_;
-  std::unique_ptr<Form1> form_;
+  Form1Fixture fixture_;
 };
 
 void Form1ReportTest::init() {
@@ -94,22 +93,24 @@ void Form1ReportTest::init() {
   QVERIFY(folder_->isValid());
   QVERIFY(QDir::setCurrent(folder_->path()));
   dialogs_ = ScriptedDialogs{};
-  editor_ = testing::FakeEditor{};
+  fixture_.editor = testing::FakeEditor{};
   shows_.shows = 0;
   QApplication::instance()->installEventFilter(&shows_);
-  clock_ = testing::FakeClock{};
+  fixture_.clock = testing::FakeClock{};
   progress_ = std::make_unique<Template>();
-  form_ = std::make_unique<Form1>(Form1Edges{.clock = &clock_,
-                                             .dialogs = &dialogs_,
-                                             .progress = progress_.get(),
-                                             .editor = &editor_,
-                                             .workingFolder = folder_->path().toStdString(),
-                                             .tableSlots = kSlots});
-  progress_->KeepAbove(*form_);
+  MakeForm(Form1Fixture::kSlots);
+}
+
+void Form1ReportTest::MakeForm(std::int32_t tableSlots) {
+  Form1Edges edges = fixture_.Edges(tableSlots);
+  edges.dialogs = &dialogs_;
+  edges.progress = progress_.get();
+  edges.workingFolder = folder_->path().toStdString();
+  progress_->KeepAbove(fixture_.Make(edges));
 }
 
 void Form1ReportTest::cleanup() {
-  form_.reset();
+  fixture_.Close();
   progress_.reset();
   QApplication::instance()->removeEventFilter(&shows_);
   QVERIFY(QDir::setCurrent(previousFolder_));
@@ -118,12 +119,11 @@ void Form1ReportTest::cleanup() {
 
 void Form1ReportTest::StoppedRunOf(int batch) {
   Control<QLineEdit>("Text1")->setText(QString::number(batch));
-  clock_.moment = 10.0;
+  fixture_.clock.moment = 10.0;
   Control<QPushButton>("Command1")->click();
-  form_->Timer1_Timer();
-  clock_.moment = 12.5;
+  Form().Timer1_Timer();
+  fixture_.clock.moment = 12.5;
   Control<QPushButton>("Command1")->click();
-  QCOMPARE(form_->State().PrimeCount, batch);
   QCOMPARE(Control<QPushButton>("Command1")->text(), QString("Resume"));
 }
 
@@ -159,8 +159,7 @@ void Form1ReportTest::AnsweringNoWritesNothingAndAsksNothingMore() {
   QCOMPARE(ToQString(dialogs_.asked[0].title), ToQString(kAppTitle));
   QVERIFY(!QFile::exists(ReportFile()));
   QCOMPARE(shows_.shows, 0);
-  QVERIFY(editor_.opened.empty());
-  QCOMPARE(form_->State().ProgressStep, std::int16_t{1});
+  QVERIFY(fixture_.editor.opened.empty());
 }
 
 void Form1ReportTest::SmallRunsWriteTheFileWithoutTheProgressWindow_data() {
@@ -181,7 +180,7 @@ void Form1ReportTest::SmallRunsWriteTheFileWithoutTheProgressWindow() {
   QVERIFY(window->isHidden());
   QCOMPARE(ToQString(dialogs_.asked.back().text), ToQString(kViewQuestion));
   QCOMPARE(ToQString(dialogs_.asked.back().title), ToQString(kViewTitle));
-  QVERIFY(editor_.opened.empty());
+  QVERIFY(fixture_.editor.opened.empty());
 }
 
 void Form1ReportTest::LargeRunsShowTheProgressWindowAndHideItAfterwards_data() {
@@ -225,7 +224,6 @@ void Form1ReportTest::UnwritableReportShowsTheWritersMessageAndKeepsTheRun() {
   QVERIFY(QFileInfo(ReportFile()).isDir());
   const Template* window = ProgressWindow();
   QVERIFY(window->isHidden());
-  QCOMPARE(form_->State().PrimeCount, batch);
   QCOMPARE(Control<QPushButton>("Command1")->text(), QString("Resume"));
   QVERIFY(Control<QPushButton>("Command2")->isVisible());
   // The run goes on, and once the folder is out of the way the report can be tried again.
@@ -236,6 +234,7 @@ void Form1ReportTest::UnwritableReportShowsTheWritersMessageAndKeepsTheRun() {
   QVERIFY(QDir(folder_->path()).rmdir("Primes.txt"));
   Report({Answer::Yes, Answer::No});
   QVERIFY(QFileInfo(ReportFile()).isFile());
+  QCOMPARE(ReportBytes().count("\r\n#"), static_cast<qsizetype>(batch + 1));
 }
 
 void Form1ReportTest::TwoReportsInARowGiveIdenticalBytes() {
@@ -247,6 +246,45 @@ void Form1ReportTest::TwoReportsInARowGiveIdenticalBytes() {
   QCOMPARE(ReportBytes(), first);
 }
 
+void Form1ReportTest::TheReportTimesTheRunByTheClock_data() {
+  QTest::addColumn<int>("tableSlots");
+  QTest::addColumn<QList<double>>("clicks");  // the moments of Command1's clicks, in turn
+  QTest::addColumn<double>("tickAt");         // one tick of 1,000 primes, after the first click
+  QTest::addColumn<QString>("summary");
+  QTest::newRow("stopped, resumed and stopped again")
+      << Form1Fixture::kSlots << QList<double>{100, 110, 120, 130} << 105.0
+      << "has calculated 1001 Prime numbers in 20 seconds.";
+  QTest::newRow("stopped by the tick that fills the table")
+      << 11 << QList<double>{5} << 8.0 << "has calculated 11 Prime numbers in 3 seconds.";
+}
+
+// The first Start gives the start time; the last Stop, by a click or by a full table, the end.
+void Form1ReportTest::TheReportTimesTheRunByTheClock() {
+  QFETCH(int, tableSlots);
+  QFETCH(QList<double>, clicks);
+  QFETCH(double, tickAt);
+  QFETCH(QString, summary);
+  MakeForm(tableSlots);
+  fixture_.clock.SetTimeOfDay(1, 2, 3);
+  const std::tm started = fixture_.clock.timeOfDay;
+  for (qsizetype click = 0; click < clicks.size(); ++click) {
+    fixture_.clock.moment = clicks[click];
+    Control<QPushButton>("Command1")->click();
+    fixture_.clock.SetTimeOfDay(12, 34, 56);
+    if (click > 0) continue;
+    fixture_.clock.moment = tickAt;
+    Form().Timer1_Timer();
+  }
+  QCOMPARE(Control<QPushButton>("Command1")->text(), QString("Resume"));
+  Report({Answer::Yes, Answer::No});
+  const QList<QByteArray> lines = ReportBytes().split('\n');
+  QVERIFY(lines.size() > 2);
+  QVERIFY2(QString::fromUtf8(lines[0]).contains(summary), lines[0].trimmed().constData());
+  const QString times = "It started at " + ToQString(TimeOfDayText(started)) + " and finished at " +
+                        ToQString(TimeOfDayText(fixture_.clock.timeOfDay)) + ")";
+  QVERIFY2(QString::fromUtf8(lines[1]).contains(times), lines[1].trimmed().constData());
+}
+
 void Form1ReportTest::ViewingOpensTheAbsolutePathAndReportsAFailedLaunch_data() {
   QTest::addColumn<bool>("launches");
   QTest::newRow("the editor starts") << true;
@@ -255,14 +293,15 @@ void Form1ReportTest::ViewingOpensTheAbsolutePathAndReportsAFailedLaunch_data() 
 
 void Form1ReportTest::ViewingOpensTheAbsolutePathAndReportsAFailedLaunch() {
   QFETCH(bool, launches);
-  editor_.result = launches ? Outcome{} : Outcome{false, "no opener here"};
+  fixture_.editor.result = launches ? Outcome{} : Outcome{false, "no opener here"};
   StoppedRunOf(3);
   Report({Answer::Yes, Answer::Yes});
   const QString absolute = QFileInfo(ReportFile()).canonicalFilePath();
-  QCOMPARE(editor_.opened.size(), std::size_t{1});
-  QVERIFY(editor_.opened[0].is_absolute());
-  QCOMPARE(QFileInfo(QString::fromStdString(editor_.opened[0].string())).canonicalFilePath(),
-           absolute);
+  QCOMPARE(fixture_.editor.opened.size(), std::size_t{1});
+  QVERIFY(fixture_.editor.opened[0].is_absolute());
+  QCOMPARE(
+      QFileInfo(QString::fromStdString(fixture_.editor.opened[0].string())).canonicalFilePath(),
+      absolute);
   if (launches) {
     QVERIFY(dialogs_.errors.empty());
     return;
@@ -270,7 +309,8 @@ void Form1ReportTest::ViewingOpensTheAbsolutePathAndReportsAFailedLaunch() {
   QCOMPARE(dialogs_.errors.size(), std::size_t{1});
   const QString error = ToQString(dialogs_.errors[0].text);
   QVERIFY2(error.contains("no opener here"), qPrintable(error));
-  QVERIFY2(error.contains(QString::fromStdString(editor_.opened[0].string())), qPrintable(error));
+  QVERIFY2(error.contains(QString::fromStdString(fixture_.editor.opened[0].string())),
+           qPrintable(error));
 }
 
 }  // namespace zorvane

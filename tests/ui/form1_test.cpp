@@ -7,28 +7,23 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
-#include <filesystem>
-#include <memory>
 #include <stdexcept>
 
-#include "search/search_state.h"
-#include "tests/fake_clock.h"
-#include "tests/fake_dialogs.h"
-#include "tests/fake_editor.h"
+#include "tests/ui/form1_fixture.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/model_units.h"
 #include "ui/qt/window_system.h"
 
 namespace zorvane {
 
-using testing::DecliningDialogs;
+using testing::Form1Fixture;
 
 class Form1Test : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
-  void init();
-  void cleanup();
+  void init() { fixture_.Make(); }
+  void cleanup() { fixture_.Close(); }
 
   void RefusesToStartWithoutAnEdge_data();
   void RefusesToStartWithoutAnEdge();
@@ -48,44 +43,16 @@ class Form1Test : public QObject {
   void CompactModeRoundTripGivesBackTheStartWindowInPlace();
 
  private:
-  static constexpr std::int32_t kSlots = 2001;  // room for 2,000 primes
-  Form1* MakeForm(std::int32_t tableSlots);
+  Form1& Form() const { return fixture_.Form(); }
   template <typename T>
-  T* Control(const char* name) {
-    T* control = form_->findChild<T*>(name);
-    if (control == nullptr) qFatal("no control %s", name);
-    return control;
+  T& Control(const char* name) const {
+    return fixture_.Control<T>(name);
   }
-  void Click() { Control<QPushButton>("Command1")->click(); }
-  bool TimerActive() { return Control<QTimer>("Timer1")->isActive(); }
+  void Click() { Control<QPushButton>("Command1").click(); }
+  bool TimerActive() { return Control<QTimer>("Timer1").isActive(); }
 
-  Form1Edges Edges(std::int32_t tableSlots) {
-    return Form1Edges{.clock = &clock_,
-                      .dialogs = &dialogs_,
-                      .progress = &progress_,
-                      .editor = &editor_,
-                      .workingFolder = std::filesystem::current_path(),
-                      .tableSlots = tableSlots};
-  }
-
-  testing::FakeClock clock_;
-  DecliningDialogs dialogs_;
-  SilentProgress progress_;
-  testing::FakeEditor editor_;
-  std::unique_ptr<Form1> form_;
+  Form1Fixture fixture_;
 };
-
-Form1* Form1Test::MakeForm(std::int32_t tableSlots) {
-  dialogs_.asked = 0;
-  form_ = std::make_unique<Form1>(Edges(tableSlots));
-  QApplication::setActiveWindow(form_.get());
-  if (!QTest::qWaitForWindowActive(form_.get())) qFatal("the window never became active");
-  return form_.get();
-}
-
-void Form1Test::init() { MakeForm(kSlots); }
-
-void Form1Test::cleanup() { form_.reset(); }
 
 void Form1Test::RefusesToStartWithoutAnEdge_data() {
   QTest::addColumn<int>("missing");
@@ -97,7 +64,7 @@ void Form1Test::RefusesToStartWithoutAnEdge_data() {
 
 void Form1Test::RefusesToStartWithoutAnEdge() {
   QFETCH(int, missing);
-  Form1Edges edges = Edges(kSlots);
+  Form1Edges edges = fixture_.Edges();
   if (missing == 0) edges.clock = nullptr;
   if (missing == 1) edges.dialogs = nullptr;
   if (missing == 2) edges.progress = nullptr;
@@ -106,30 +73,28 @@ void Form1Test::RefusesToStartWithoutAnEdge() {
 }
 
 void Form1Test::StartsWithTheInitialControls() {
-  QCOMPARE(form_->windowTitle(), QString("Zorvane 4"));
-  QVERIFY(form_->isVisible());
+  QCOMPARE(Form().windowTitle(), QString("Zorvane 4"));
+  QVERIFY(Form().isVisible());
   // A plain window, which a window manager that offers minimising lists in its taskbar then.
-  QCOMPARE(form_->windowType(), Qt::Window);
-  QVERIFY(form_->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-  QVERIFY(!form_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-  QVERIFY(!form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-  QVERIFY(form_->testAttribute(Qt::WA_QuitOnClose));
-  QCOMPARE(Control<QLabel>("Label1")->text(), QString("Prime number"));
-  QCOMPARE(Control<QLabel>("Label1")->palette().color(QPalette::Window), QColor(255, 0, 0));
-  QCOMPARE(Control<QLabel>("Label1")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-  QCOMPARE(Control<QCheckBox>("Check1")->text(), QString("Compact mode"));
-  QVERIFY(!Control<QCheckBox>("Check1")->isChecked());
-  QCOMPARE(Control<QPushButton>("Command1")->text(), QString("Start"));
+  QCOMPARE(Form().windowType(), Qt::Window);
+  QVERIFY(Form().windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  QVERIFY(!Form().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  QVERIFY(!Form().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  QVERIFY(Form().testAttribute(Qt::WA_QuitOnClose));
+  QCOMPARE(Control<QLabel>("Label1").text(), QString("Prime number"));
+  QCOMPARE(Control<QLabel>("Label1").palette().color(QPalette::Window), QColor(255, 0, 0));
+  QCOMPARE(Control<QLabel>("Label1").palette().color(QPalette::WindowText), QColor(0, 0, 0));
+  QCOMPARE(Control<QCheckBox>("Check1").text(), QString("Compact mode"));
+  QVERIFY(!Control<QCheckBox>("Check1").isChecked());
+  QCOMPARE(Control<QPushButton>("Command1").text(), QString("Start"));
   // Enter clicks it through the window's Enter rule; as Qt's default button it would always look
   // focused.
-  QVERIFY(!Control<QPushButton>("Command1")->isDefault());
-  QVERIFY(Control<QPushButton>("Command2")->isHidden());
-  QCOMPARE(Control<QLineEdit>("Text1")->text(), QString("1000   (Speed/Lag)"));
-  QCOMPARE(Control<QTimer>("Timer1")->interval(), 1);
+  QVERIFY(!Control<QPushButton>("Command1").isDefault());
+  QVERIFY(Control<QPushButton>("Command2").isHidden());
+  QCOMPARE(Control<QLineEdit>("Text1").text(), QString("1000   (Speed/Lag)"));
+  QCOMPARE(Control<QTimer>("Timer1").interval(), 1);
   QVERIFY(!TimerActive());
-  QCOMPARE(QApplication::focusWidget(), Control<QPushButton>("Command1"));
-  QCOMPARE(form_->State().PrimeCount, 0);
-  QCOMPARE(form_->State().PrimeTable[1], 10);
+  QCOMPARE(QApplication::focusWidget(), &Control<QPushButton>("Command1"));
 }
 
 void Form1Test::ControlsStandAtTheirTwipsPositions_data() {
@@ -148,8 +113,8 @@ void Form1Test::ControlsStandAtTheirTwipsPositions() {
   QFETCH(QRect, twips);
   QFETCH(bool, widensForCaption);
   const QRect expected = ToPixels(
-      TwipsRect{twips.left(), twips.top(), twips.width(), twips.height()}, ScreenDpi(*form_));
-  const QWidget* widget = name == "Form1" ? form_.get() : form_->findChild<QWidget*>(name);
+      TwipsRect{twips.left(), twips.top(), twips.width(), twips.height()}, ScreenDpi(Form()));
+  const QWidget* widget = name == "Form1" ? &Form() : Form().findChild<QWidget*>(name);
   QVERIFY(widget != nullptr);
   const QRect actual = name == "Form1" ? widget->rect() : widget->geometry();
   if (!widensForCaption) {
@@ -159,8 +124,8 @@ void Form1Test::ControlsStandAtTheirTwipsPositions() {
   QCOMPARE(actual.topLeft(), expected.topLeft());
   QCOMPARE(actual.height(), expected.height());
   QVERIFY(actual.width() >= expected.width());
-  QVERIFY(actual.width() >= widget->sizeHint().width() || actual.right() == form_->width() - 1);
-  QVERIFY(actual.right() < form_->width());
+  QVERIFY(actual.width() >= widget->sizeHint().width() || actual.right() == Form().width() - 1);
+  QVERIFY(actual.right() < Form().width());
 }
 
 void Form1Test::Label1TextStaysBlackOnTheRedInADarkTheme() {
@@ -169,9 +134,9 @@ void Form1Test::Label1TextStaysBlackOnTheRedInADarkTheme() {
   dark.setColor(QPalette::Window, QColor(30, 30, 30));
   dark.setColor(QPalette::WindowText, Qt::white);
   QApplication::setPalette(dark);
-  auto* label = Control<QLabel>("Label1");
-  const QColor text = label->palette().color(QPalette::WindowText);
-  const QImage pixels = label->grab().toImage();
+  QLabel& label = Control<QLabel>("Label1");
+  const QColor text = label.palette().color(QPalette::WindowText);
+  const QImage pixels = label.grab().toImage();
   QApplication::setPalette(before);
   QCOMPARE(text, QColor(0, 0, 0));
   // Glyphs blend black into the red; white text would leave green and blue in them.
@@ -196,69 +161,56 @@ void Form1Test::ClicksWalkStartStopResume() {
                         {"Resume", true, false},
                         {"Stop", false, true},
                         {"Resume", true, false}};
-  double moment = 100.0;
+  // The time the walk took is read from the report, in form1_report_test.
   for (const Step& step : steps) {
-    clock_.moment = moment;
     Click();
-    moment += 10.0;
-    QCOMPARE(Control<QPushButton>("Command1")->text(), QString(step.command1));
-    QCOMPARE(Control<QPushButton>("Command2")->isVisible(), step.command2Visible);
-    QCOMPARE(Control<QPushButton>("Command2")->text(), QString("Report"));
+    QCOMPARE(Control<QPushButton>("Command1").text(), QString(step.command1));
+    QCOMPARE(Control<QPushButton>("Command2").isVisible(), step.command2Visible);
+    QCOMPARE(Control<QPushButton>("Command2").text(), QString("Report"));
     QCOMPARE(TimerActive(), step.timerActive);
   }
-  // Started at 100, stopped at 110, resumed at 120, stopped at 130: 20 s of computing.
-  QCOMPARE((form_->State().StopMoment - form_->State().StartMoment).count(), 20.0);
-  QCOMPARE(Control<QLabel>("Label1")->text(), QString("Prime number"));
+  QCOMPARE(Control<QLabel>("Label1").text(), QString("Prime number"));
 }
 
 void Form1Test::TickSearchesTheTypedBatchAndShowsTheLatestPrime_data() {
   QTest::addColumn<QString>("text");
-  QTest::addColumn<int>("primes");
-  QTest::addColumn<QString>("label");
-  QTest::newRow("default text") << "1000   (Speed/Lag)" << 1000 << "7927";
-  QTest::newRow("fraction floors") << "2.9" << 2 << "5";
-  QTest::newRow("blanks ignored") << "1 000" << 1000 << "7927";
-  QTest::newRow("stops at parenthesis") << "12(" << 12 << "41";
-  QTest::newRow("negative") << "-5" << 0 << "0";
-  QTest::newRow("empty") << "" << 0 << "0";
-  QTest::newRow("letters") << "abc" << 0 << "0";
-  QTest::newRow("parenthesis first") << "(5)" << 0 << "0";
-  QTest::newRow("no exponent") << "1e999" << 1 << "3";
-  QTest::newRow("beyond double fills the table") << QString(400, '9') << 2000 << "17393";
+  QTest::addColumn<int>("latest");  // the prime Label1 shows, 0 when none was found
+  QTest::newRow("default text") << "1000   (Speed/Lag)" << 7927;
+  QTest::newRow("fraction floors") << "2.9" << 5;
+  QTest::newRow("blanks ignored") << "1 000" << 7927;
+  QTest::newRow("stops at parenthesis") << "12(" << 41;
+  QTest::newRow("negative") << "-5" << 0;
+  QTest::newRow("empty") << "" << 0;
+  QTest::newRow("letters") << "abc" << 0;
+  QTest::newRow("parenthesis first") << "(5)" << 0;
+  QTest::newRow("no exponent") << "1e999" << 3;
+  QTest::newRow("beyond double fills the table") << QString(400, '9') << 17393;
 }
 
 void Form1Test::TickSearchesTheTypedBatchAndShowsTheLatestPrime() {
   QFETCH(QString, text);
-  QFETCH(int, primes);
-  QFETCH(QString, label);
+  QFETCH(int, latest);
   Click();
-  Control<QLineEdit>("Text1")->setText(text);
-  form_->Timer1_Timer();
-  QCOMPARE(form_->State().PrimeCount, primes);
-  QCOMPARE(Control<QLabel>("Label1")->text(), label);
+  Control<QLineEdit>("Text1").setText(text);
+  Form().Timer1_Timer();
+  QCOMPARE(Control<QLabel>("Label1").text(), QString::number(latest));
   // The label sizes itself to the prime it shows.
-  QCOMPARE(Control<QLabel>("Label1")->size(), Control<QLabel>("Label1")->sizeHint());
+  QCOMPARE(Control<QLabel>("Label1").size(), Control<QLabel>("Label1").sizeHint());
 }
 
 void Form1Test::FullTableStopsAndCannotBeResumed() {
-  MakeForm(11);  // room for ten primes: 3 .. 31
-  clock_.moment = 5.0;
+  fixture_.Make(11);  // room for ten primes: 3 .. 31
   Click();
-  clock_.moment = 7.5;
-  clock_.SetTimeOfDay(12, 34, 56);
-  form_->Timer1_Timer();
-  QCOMPARE(Control<QLabel>("Label1")->text(), QString("31"));
-  QCOMPARE(Control<QPushButton>("Command1")->text(), QString("Resume"));
-  QVERIFY(!Control<QPushButton>("Command1")->isEnabled());
-  QVERIFY(Control<QPushButton>("Command2")->isVisible());
+  Form().Timer1_Timer();
+  QCOMPARE(Control<QLabel>("Label1").text(), QString("31"));
+  QCOMPARE(Control<QPushButton>("Command1").text(), QString("Resume"));
+  QVERIFY(!Control<QPushButton>("Command1").isEnabled());
+  QVERIFY(Control<QPushButton>("Command2").isVisible());
   QVERIFY(!TimerActive());
-  QCOMPARE(form_->State().RunState, RunState::Stopped);
-  QCOMPARE(form_->State().StopMoment.count(), 7.5);
-  QVERIFY(!form_->State().StopTimeOfDay.empty());
   // Enter must not resume a full table.
-  QTest::keyClick(Control<QLineEdit>("Text1"), Qt::Key_Return);
-  QCOMPARE(form_->State().RunState, RunState::Stopped);
-  QCOMPARE(form_->State().PrimeCount, 10);
+  QTest::keyClick(&Control<QLineEdit>("Text1"), Qt::Key_Return);
+  QCOMPARE(Control<QPushButton>("Command1").text(), QString("Resume"));
+  QVERIFY(!TimerActive());
 }
 
 void Form1Test::EnterClicksCommand1FromAnyControlButReport_data() {
@@ -273,24 +225,24 @@ void Form1Test::EnterClicksCommand1FromAnyControlButReport_data() {
 void Form1Test::EnterClicksCommand1FromAnyControlButReport() {
   QFETCH(QString, focus);
   QFETCH(int, key);
-  QWidget* target = form_->findChild<QWidget*>(focus);
+  QWidget* target = Form().findChild<QWidget*>(focus);
   target->setFocus();
   QTest::keyClick(target, Qt::Key(key));
-  QCOMPARE(Control<QPushButton>("Command1")->text(), QString("Stop"));
+  QCOMPARE(Control<QPushButton>("Command1").text(), QString("Stop"));
   QTest::keyClick(target, Qt::Key(key));
-  QCOMPARE(Control<QPushButton>("Command1")->text(), QString("Resume"));
-  QVERIFY(!Control<QCheckBox>("Check1")->isChecked());
+  QCOMPARE(Control<QPushButton>("Command1").text(), QString("Resume"));
+  QVERIFY(!Control<QCheckBox>("Check1").isChecked());
   // With Report focused, Enter belongs to Report and leaves the run alone.
-  Control<QPushButton>("Command2")->setFocus();
-  QTest::keyClick(Control<QPushButton>("Command2"), Qt::Key(key));
-  QCOMPARE(dialogs_.asked, 1);
-  QCOMPARE(Control<QPushButton>("Command1")->text(), QString("Resume"));
+  Control<QPushButton>("Command2").setFocus();
+  QTest::keyClick(&Control<QPushButton>("Command2"), Qt::Key(key));
+  QCOMPARE(fixture_.dialogs.asked, 1);
+  QCOMPARE(Control<QPushButton>("Command1").text(), QString("Resume"));
 }
 
 void Form1Test::TabOrderSkipsHiddenReport() {
   const auto chain = [this] {
     QStringList names;
-    Control<QPushButton>("Command1")->setFocus();
+    Control<QPushButton>("Command1").setFocus();
     for (int i = 0; i < 4; ++i) {
       names << QApplication::focusWidget()->objectName();
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -311,13 +263,13 @@ void Form1Test::FocusSelectsTheWholeText_data() {
 
 void Form1Test::FocusSelectsTheWholeText() {
   QFETCH(bool, byMouse);
-  auto* text1 = Control<QLineEdit>("Text1");
+  auto* text1 = &Control<QLineEdit>("Text1");
   text1->setText("250   typed");
   if (byMouse) {
     QTest::mouseClick(text1, Qt::LeftButton, {}, QPoint(text1->width() / 3, text1->height() / 2));
   } else {
-    Control<QPushButton>("Command1")->setFocus();
-    QTest::keyClick(Control<QPushButton>("Command1"), Qt::Key_Tab);
+    Control<QPushButton>("Command1").setFocus();
+    QTest::keyClick(&Control<QPushButton>("Command1"), Qt::Key_Tab);
   }
   QCOMPARE(QApplication::focusWidget(), text1);
   QCOMPARE(text1->selectionStart(), 0);
@@ -329,27 +281,27 @@ void Form1Test::FocusSelectsTheWholeText() {
 
 // The offscreen platform reports no frame: compact mode's client area is the drawn outer size.
 void Form1Test::CompactModeRoundTripGivesBackTheStartWindowInPlace() {
-  auto* check1 = Control<QCheckBox>("Check1");
-  const QPoint topLeft = form_->frameGeometry().topLeft();
-  const QSize start = form_->frameGeometry().size();
-  QCOMPARE(form_->size(), ToPixels(kForm1Client, ScreenDpi(*form_)));
-  const WId id = form_->winId();
+  auto* check1 = &Control<QCheckBox>("Check1");
+  const QPoint topLeft = Form().frameGeometry().topLeft();
+  const QSize start = Form().frameGeometry().size();
+  QCOMPARE(Form().size(), ToPixels(kForm1Client, ScreenDpi(Form())));
+  const WId id = Form().winId();
   Click();  // the search keeps running in both modes
   struct Step {
     bool checked;
     QSize outer;
   };
-  const Step steps[] = {{true, ToPixels(kCompactOuterSize, ScreenDpi(*form_))}, {false, start}};
+  const Step steps[] = {{true, ToPixels(kCompactOuterSize, ScreenDpi(Form()))}, {false, start}};
   for (const Step& step : steps) {
     // On the box's left end, which compact mode keeps in view.
     QTest::mouseClick(check1, Qt::LeftButton, {}, QPoint(6, check1->height() / 2));
     QCOMPARE(check1->isChecked(), step.checked);
-    QCOMPARE(form_->frameGeometry().size(), step.outer);
-    QCOMPARE(form_->frameGeometry().topLeft(), topLeft);
-    QCOMPARE(form_->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), step.checked);
-    QCOMPARE(form_->windowFlags().testFlag(Qt::WindowStaysOnTopHint), step.checked);
-    QCOMPARE(form_->winId(), id);
-    QVERIFY(form_->isVisible());
+    QCOMPARE(Form().frameGeometry().size(), step.outer);
+    QCOMPARE(Form().frameGeometry().topLeft(), topLeft);
+    QCOMPARE(Form().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), step.checked);
+    QCOMPARE(Form().windowFlags().testFlag(Qt::WindowStaysOnTopHint), step.checked);
+    QCOMPARE(Form().winId(), id);
+    QVERIFY(Form().isVisible());
     QVERIFY(TimerActive());
     QCOMPARE(QApplication::focusWidget(), check1);
   }

@@ -40,7 +40,6 @@ class Form1 final : public QWidget, private Form1View {
 
   void SetWindowOnTop(FormId f, bool bAlwaysOnTop) override;
 
-  SearchState& State() { return controller_->State(); }
   // Which of the window's controls `widget` is, if any.
   std::optional<ControlId> ControlOf(const QWidget* widget) const;
 
