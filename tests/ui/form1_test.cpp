@@ -175,16 +175,9 @@ void Form1Test::ClicksWalkStartStopResume() {
 void Form1Test::TickSearchesTheTypedBatchAndShowsTheLatestPrime_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("latest");  // the prime Label1 shows, 0 when none was found
-  QTest::newRow("default text") << "1000   (Speed/Lag)" << 7927;
-  QTest::newRow("fraction floors") << "2.9" << 5;
-  QTest::newRow("blanks ignored") << "1 000" << 7927;
-  QTest::newRow("stops at parenthesis") << "12(" << 41;
-  QTest::newRow("negative") << "-5" << 0;
-  QTest::newRow("empty") << "" << 0;
-  QTest::newRow("letters") << "abc" << 0;
-  QTest::newRow("parenthesis first") << "(5)" << 0;
-  QTest::newRow("no exponent") << "1e999" << 3;
-  QTest::newRow("beyond double fills the table") << QString(400, '9') << 17393;
+  // How a text reads as a number is batch_size_test's; these show that Text1's text is read.
+  QTest::newRow("default text: 1,000 primes") << "1000   (Speed/Lag)" << 7927;
+  QTest::newRow("letters: none") << "abc" << 0;
 }
 
 void Form1Test::TickSearchesTheTypedBatchAndShowsTheLatestPrime() {
