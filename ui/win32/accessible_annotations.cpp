@@ -47,6 +47,10 @@ SystemAnnotations::SystemAnnotations() {
   }
 }
 
+SystemAnnotations::SystemAnnotations(IAccPropServices* services) : services_(services) {
+  if (services_ != nullptr) services_->AddRef();
+}
+
 SystemAnnotations::~SystemAnnotations() {
   if (services_ != nullptr) services_->Release();
   if (comJoined_) CoUninitialize();

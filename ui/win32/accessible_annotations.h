@@ -35,6 +35,9 @@ class SystemAnnotations final : public AccessibleAnnotations {
  public:
   // Joins this thread to a single-threaded COM apartment for as long as it lives.
   SystemAnnotations();
+  // Through `services` instead (a test's), holding a reference to it; null acts as a system
+  // without the service.
+  explicit SystemAnnotations(IAccPropServices* services);
   ~SystemAnnotations() override;
   SystemAnnotations(const SystemAnnotations&) = delete;
   SystemAnnotations& operator=(const SystemAnnotations&) = delete;
