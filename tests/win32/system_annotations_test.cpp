@@ -1,16 +1,19 @@
-// What a screen reader reads from the real windows with the system's annotation service, read
-// back through MSAA in this process. Where the service refuses annotations (Wine's is a stub),
-// the annotated texts are skipped, not taken for granted.
+// What SystemAnnotations hands the annotation service, for each call and from the real windows,
+// recorded by a service of the test's own; and what a screen reader reads back through MSAA with
+// the system's service, skipped where that refuses annotations (Wine's is a stub).
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <oleacc.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/win32/form1_fixture.h"
 #include "tests/win32/msaa_reader.h"
+#include "tests/win32/recording_prop_services.h"
 #include "ui/accessibility_model.h"
 #include "ui/win32/accessible_annotations.h"
 #include "ui/win32/template.h"
@@ -21,6 +24,146 @@ namespace {
 
 using testing::Form1Parts;
 using testing::MsaaObject;
+using testing::PropCall;
+using testing::RecordingPropServices;
+
+// UI Automation's LiveSetting property, {c12bcd8e-2a8e-4950-8ae7-3625111d58eb}, and its value
+// Polite, as UIAutomationClient.h in the Windows SDK gives them.
+constexpr GUID kLiveSetting{
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr LONG kPolite = 1;
+
+// A handle for calls that never reach a window: SystemAnnotations only passes it on.
+const HWND kWindow = reinterpret_cast<HWND>(static_cast<INT_PTR>(0x4d2));
+
+struct ServiceCallCase {
+  const char* name;
+  std::function<void(AccessibleAnnotations&)> call;
+  PropCall sent;
+  friend void PrintTo(const ServiceCallCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ServiceCallTest : public ::testing::TestWithParam<ServiceCallCase> {
+ protected:
+  RecordingPropServices service_;
+  SystemAnnotations annotations_{&service_};
+};
+
+// Each call is one call on the service, for the window's client area: the right property, and
+// the text or number as given.
+TEST_P(ServiceCallTest, HandsTheServiceOneCallForTheClientArea) {
+  GetParam().call(annotations_);
+  EXPECT_EQ(service_.calls, std::vector<PropCall>{GetParam().sent});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, ServiceCallTest,
+    ::testing::Values(
+        ServiceCallCase{
+            "Name",
+            [](AccessibleAnnotations& a) { a.SetText(kWindow, AccessibleText::Name, L"Batch"); },
+            PropCall::SetsText(kWindow, PROPID_ACC_NAME, L"Batch")},
+        ServiceCallCase{"Description",
+                        [](AccessibleAnnotations& a) {
+                          a.SetText(kWindow, AccessibleText::Description, L"Latest prime: 7");
+                        },
+                        PropCall::SetsText(kWindow, PROPID_ACC_DESCRIPTION, L"Latest prime: 7")},
+        ServiceCallCase{"KeyboardShortcut",
+                        [](AccessibleAnnotations& a) {
+                          a.SetText(kWindow, AccessibleText::KeyboardShortcut, L"Alt+B");
+                        },
+                        PropCall::SetsText(kWindow, PROPID_ACC_KEYBOARDSHORTCUT, L"Alt+B")},
+        ServiceCallCase{
+            "Value",
+            [](AccessibleAnnotations& a) { a.SetText(kWindow, AccessibleText::Value, L"37%"); },
+            PropCall::SetsText(kWindow, PROPID_ACC_VALUE, L"37%")},
+        // Only the one property goes, so that what the control gives by itself shows again.
+        ServiceCallCase{
+            "EmptyTextClearsItsPropertyAlone",
+            [](AccessibleAnnotations& a) { a.SetText(kWindow, AccessibleText::Description, L""); },
+            PropCall::Clears(kWindow, {PROPID_ACC_DESCRIPTION})},
+        ServiceCallCase{
+            "Role", [](AccessibleAnnotations& a) { a.SetRole(kWindow, ROLE_SYSTEM_PROGRESSBAR); },
+            PropCall::SetsNumber(kWindow, PROPID_ACC_ROLE, ROLE_SYSTEM_PROGRESSBAR)},
+        ServiceCallCase{"PoliteLiveRegion",
+                        [](AccessibleAnnotations& a) { a.SetPoliteLiveRegion(kWindow); },
+                        PropCall::SetsNumber(kWindow, kLiveSetting, kPolite)},
+        // The system keeps annotations by handle: a property left would pass to a new window.
+        ServiceCallCase{"ClearTakesEveryPropertyItSets",
+                        [](AccessibleAnnotations& a) { a.Clear(kWindow); },
+                        PropCall::Clears(kWindow, {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION,
+                                                   PROPID_ACC_KEYBOARDSHORTCUT, PROPID_ACC_VALUE,
+                                                   PROPID_ACC_ROLE, kLiveSetting})}),
+    [](const ::testing::TestParamInfo<ServiceCallCase>& info) { return info.param.name; });
+
+// The real windows through SystemAnnotations: what the service holds for a screen reader.
+class ServiceHoldsTest : public ::testing::Test {
+ protected:
+  HWND Control(ControlId id) const { return parts_.Control(id); }
+
+  // The window the service was told is a live region; null if none or several.
+  HWND LiveRegion() const {
+    HWND region = nullptr;
+    int count = 0;
+    for (const PropCall& call : service_.calls) {
+      if (call.properties == testing::PropertySet{kLiveSetting} && call.number == kPolite) {
+        region = call.window;
+        ++count;
+      }
+    }
+    return count == 1 ? region : nullptr;
+  }
+
+  RecordingPropServices service_;
+  SystemAnnotations annotations_{&service_};
+  Form1Parts parts_{&annotations_};
+};
+
+TEST_F(ServiceHoldsTest, NamesDescriptionsShortcutsAndRoles) {
+  const HWND text1 = Control(ControlId::Text1);
+  EXPECT_EQ(service_.Text(text1, PROPID_ACC_NAME), L"Batch size");
+  EXPECT_EQ(service_.Text(text1, PROPID_ACC_DESCRIPTION),
+            ToWide(Form1Access(ControlId::Text1).description));
+  EXPECT_EQ(service_.Text(text1, PROPID_ACC_KEYBOARDSHORTCUT), L"Alt+B");
+  // The buttons are named by their captions.
+  const HWND command1 = Control(ControlId::Command1);
+  EXPECT_EQ(service_.Text(command1, PROPID_ACC_NAME), L"");
+  EXPECT_EQ(service_.Text(command1, PROPID_ACC_KEYBOARDSHORTCUT), L"Alt+S");
+  EXPECT_EQ(service_.Text(Control(ControlId::Label1), PROPID_ACC_NAME), L"Latest prime");
+  EXPECT_EQ(service_.Number(Control(ControlId::Label1), PROPID_ACC_ROLE), ROLE_SYSTEM_STATICTEXT);
+}
+
+// The live region is a polite one inside Form1, and an announcement becomes its name.
+TEST_F(ServiceHoldsTest, AnnouncementsAreTheLiveRegionsName) {
+  const HWND region = LiveRegion();
+  ASSERT_NE(region, nullptr);
+  EXPECT_EQ(GetParent(region), parts_.form->Handle());
+  SendMessageW(Control(ControlId::Command1), BM_CLICK, 0, 0);
+  EXPECT_EQ(service_.Text(region, PROPID_ACC_NAME), L"Running");
+}
+
+TEST_F(ServiceHoldsTest, TheProgressBarAndItsValue) {
+  Template progress(GetModuleHandleW(nullptr), annotations_);
+  progress.SetOwner(parts_.form->Handle());
+  progress.Progress(37);
+  const HWND bar = progress.Handle();
+  EXPECT_EQ(service_.Number(bar, PROPID_ACC_ROLE), ROLE_SYSTEM_PROGRESSBAR);
+  EXPECT_EQ(service_.Text(bar, PROPID_ACC_NAME), L"Writing report");
+  EXPECT_EQ(service_.Text(bar, PROPID_ACC_VALUE), L"37%");
+  progress.Progress(38);
+  EXPECT_EQ(service_.Text(bar, PROPID_ACC_VALUE), L"38%");
+}
+
+// Windows that are gone leave nothing with the service for a new window of the same handle.
+TEST_F(ServiceHoldsTest, NothingIsLeftOnceTheWindowsAreGone) {
+  {
+    Template progress(GetModuleHandleW(nullptr), annotations_);
+    progress.SetOwner(parts_.form->Handle());
+    progress.Progress(50);
+  }
+  parts_.form.reset();
+  EXPECT_TRUE(service_.HoldsNothing());
+}
 
 // Whether the service keeps a name set on a window of this process.
 bool ServiceKeepsAnnotations() {
