@@ -18,7 +18,7 @@ TwipsPoint PlaceFor(const ProgressView& view) {
 }  // namespace
 
 float FrontWidth(std::int16_t Percent) {
-  // Divide, then multiply, and keep single precision, as the bar always has.
+  // Divide, then multiply, in double; only the result is rounded to single precision.
   return static_cast<float>(kBackRect.width / 100.0 * ShownPercent(Percent));
 }
 

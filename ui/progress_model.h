@@ -38,8 +38,8 @@ struct TwipsExtent {
 // Percentages above 100 hide the window and leave bar and caption as they were.
 inline constexpr bool ProgressHides(std::int16_t Percent) { return Percent > 100; }
 
-// Front's width for a percentage: Back's width divided by 100, then multiplied, kept in single
-// precision. Below 0 counts as 0.
+// Front's width for a percentage: Back's width divided by 100, then multiplied, rounded to single
+// precision once, for the result (the float nearest the exact width). Below 0 counts as 0.
 float FrontWidth(std::int16_t Percent);
 
 // "37%": the percentage (below 0 counts as 0) and "%", no blank between.
