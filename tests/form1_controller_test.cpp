@@ -15,6 +15,7 @@
 #include "tests/fake_clock.h"
 #include "tests/fake_dialogs.h"
 #include "tests/fake_editor.h"
+#include "tests/small_table.h"
 
 namespace zorvane {
 namespace {
@@ -100,9 +101,7 @@ class FakeView final : public Form1View {
 
 class Form1ControllerTest : public ::testing::Test {
  protected:
-  static constexpr std::int32_t kSlots = 2001;  // room for 2,000 primes
-
-  explicit Form1ControllerTest(std::int32_t slots = kSlots)
+  explicit Form1ControllerTest(std::int32_t slots = testing::kSmallTableSlots)
       : controller_(Form1Edges{.clock = &clock_,
                                .dialogs = &dialogs_,
                                .progress = &progress_,
@@ -276,7 +275,7 @@ TEST_F(Form1ControllerTest, Check1SaysWhatCompactModeDoesOnThisWindowSystem) {
                                         .progress = &progress_,
                                         .editor = &editor_,
                                         .workingFolder = std::filesystem::current_path(),
-                                        .tableSlots = kSlots},
+                                        .tableSlots = testing::kSmallTableSlots},
                              wayland);
   controller.Form_Load();
   EXPECT_EQ(wayland.Description(ControlId::Check1), kCheck1DescriptionWithoutAbove);

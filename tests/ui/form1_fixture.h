@@ -12,21 +12,20 @@
 #include "tests/fake_clock.h"
 #include "tests/fake_dialogs.h"
 #include "tests/fake_editor.h"
+#include "tests/small_table.h"
 #include "ui/qt/form1.h"
 
 namespace zorvane::testing {
 
 class Form1Fixture {
  public:
-  static constexpr std::int32_t kSlots = 2001;  // room for 2,000 primes
-
   FakeClock clock;
   DecliningDialogs dialogs;
   SilentProgress progress;
   FakeEditor editor;
 
   // The fakes above, the current folder and a table of `tableSlots`; a test swaps in its own.
-  Form1Edges Edges(std::int32_t tableSlots = kSlots) {
+  Form1Edges Edges(std::int32_t tableSlots = kSmallTableSlots) {
     return Form1Edges{.clock = &clock,
                       .dialogs = &dialogs,
                       .progress = &progress,
@@ -36,7 +35,7 @@ class Form1Fixture {
   }
 
   // A new window, active; the one before it closes first.
-  Form1& Make(std::int32_t tableSlots = kSlots) { return Make(Edges(tableSlots)); }
+  Form1& Make(std::int32_t tableSlots = kSmallTableSlots) { return Make(Edges(tableSlots)); }
   Form1& Make(const Form1Edges& edges) {
     form_.reset();
     dialogs.asked = 0;

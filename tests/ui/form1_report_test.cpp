@@ -98,7 +98,7 @@ void Form1ReportTest::init() {
   QApplication::instance()->installEventFilter(&shows_);
   fixture_.clock = testing::FakeClock{};
   progress_ = std::make_unique<Template>();
-  MakeForm(Form1Fixture::kSlots);
+  MakeForm(testing::kSmallTableSlots);
 }
 
 void Form1ReportTest::MakeForm(std::int32_t tableSlots) {
@@ -252,7 +252,7 @@ void Form1ReportTest::TheReportTimesTheRunByTheClock_data() {
   QTest::addColumn<double>("tickAt");         // one tick of 1,000 primes, after the first click
   QTest::addColumn<QString>("summary");
   QTest::newRow("stopped, resumed and stopped again")
-      << Form1Fixture::kSlots << QList<double>{100, 110, 120, 130} << 105.0
+      << testing::kSmallTableSlots << QList<double>{100, 110, 120, 130} << 105.0
       << "has calculated 1001 Prime numbers in 20 seconds.";
   QTest::newRow("stopped by the tick that fills the table")
       << 11 << QList<double>{5} << 8.0 << "has calculated 11 Prime numbers in 3 seconds.";

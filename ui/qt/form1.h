@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "search/search_state.h"
 #include "ui/contrast_colours.h"
 #include "ui/form1_controller.h"
 #include "ui/form1_edges.h"
