@@ -34,7 +34,8 @@ std::string FindProgram(const std::string& program) {
   while (start <= folders.size()) {
     const std::size_t end = std::min(folders.find(':', start), folders.size());
     const std::string folder = end > start ? folders.substr(start, end - start) : ".";
-    const std::string candidate = folder + "/" + program;
+    std::string candidate = folder;
+    candidate.append("/").append(program);
     struct stat status {};
     if (::stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
         ::access(candidate.c_str(), X_OK) == 0) {
@@ -120,6 +121,7 @@ StartedOpener StartWatchedOpener(const std::string& program, const std::string& 
   // Made before the fork: the child may not allocate.
   std::vector<std::string> variables = environment;
   std::vector<char*> envp;
+  envp.reserve(variables.size() + 1);
   for (std::string& variable : variables) envp.push_back(variable.data());
   envp.push_back(nullptr);
   const pid_t keeper = ::fork();
