@@ -4,11 +4,16 @@
 # shellcheck shell=bash
 # shellcheck disable=SC2154 # $work, $pids and the helpers come from x_session.sh
 
-# The accessibility bus and its registry start on first use, activated by the session bus.
-start_bus_launcher() {
-  start_session_bus
+# The accessibility bus and its registry start on first use, activated by the session bus: up
+# before the program, as on a desktop, so that its insides can be read.
+wake_accessibility_bus() {
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     >/dev/null || fail "no accessibility bus"
+}
+
+start_bus_launcher() {
+  start_session_bus
+  wake_accessibility_bus
 }
 
 set_accessibility_status() {

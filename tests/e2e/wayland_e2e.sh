@@ -8,6 +8,8 @@ set -euo pipefail
 here="$(dirname "$(realpath "$0")")"
 # shellcheck source=x_session.sh
 source "$here/x_session.sh"
+# shellcheck source=a11y_bus.sh
+source "$here/a11y_bus.sh"
 
 # pyatspi comes with Debian's Python, not with a python3 that may come first on PATH.
 readonly PYTHON=/usr/bin/python3
@@ -55,9 +57,7 @@ check_app_id() {
 }
 
 start_wayland_session
-# The accessibility bus, as a desktop runs it.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-  >/dev/null || fail "no accessibility bus"
+wake_accessibility_bus
 start_program_recording_requests
 check_described_without_above
 check_app_id

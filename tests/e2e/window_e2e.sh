@@ -8,6 +8,8 @@ set -euo pipefail
 here="$(dirname "$(realpath "$0")")"
 # shellcheck source=x_session.sh
 source "$here/x_session.sh"
+# shellcheck source=a11y_bus.sh
+source "$here/a11y_bus.sh"
 
 # pyatspi comes with Debian's Python, not with a python3 that may come first on PATH.
 readonly PYTHON=/usr/bin/python3
@@ -141,10 +143,7 @@ check_minimise_and_back() {
 }
 
 start_display
-start_session_bus
-# Up before the program, as on a desktop, so that its insides can be read.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-  >/dev/null || fail "no accessibility bus"
+start_bus_launcher
 check_version
 start_program
 check_window_kind
