@@ -6,7 +6,8 @@ cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${SCRATCH_DIR})
 file(MAKE_DIRECTORY ${SCRATCH_DIR})
 execute_process(COMMAND ${CMAKE_COMMAND} -D SOURCE_DIR=${SOURCE_DIR} -D OUT_DIR=${SCRATCH_DIR}
-                        -D ZORVANE_VERSION=0.0.0 -D ZORVANE_MAINTAINER=nobody
+                        -D ZORVANE_VERSION=0.0.0 -D ZORVANE_PACKAGE_VERSION=0.0.0
+                        -D ZORVANE_DISTRIBUTION=unstable -D ZORVANE_MAINTAINER=nobody
                         -P ${SOURCE_DIR}/packaging/make_docs.cmake
                 COMMAND_ERROR_IS_FATAL ANY)
 

@@ -35,13 +35,16 @@ ZORVANE_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine icou
 ZORVANE_WINDOWS_PACKAGES+=(zip)
 # The quality gates: format and lint checks, fuzzing, desktop-file validation and the .deb
 # (dpkg-dev and file let CPack scan the program for its run-time libraries).
-ZORVANE_GATE_PACKAGES=(clang clang-format clang-tidy libclang-rt-14-dev appstream
+ZORVANE_GATE_PACKAGES=(clang clang-format clang-tidy libclang-rt-dev appstream
   desktop-file-utils dpkg-dev file)
 # The reproducibility check clones the commit it builds, and release files take their time
 # stamp from it.
 ZORVANE_GATE_PACKAGES+=(git)
 # The package gate checks the .deb against Debian's policy with lintian.
 ZORVANE_GATE_PACKAGES+=(lintian)
+
+# The other Debian release's system is made from Debian's packages with mmdebstrap.
+ZORVANE_SYSTEM_PACKAGES=(mmdebstrap)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
@@ -71,6 +74,13 @@ ensure_packages() {
   echo "Installing: ${missing[*]}"
   as_root apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${options[@]}" "${missing[@]}"
+}
+
+# Everything the Linux gates of scripts/test need.
+ensure_linux_test_packages() {
+  ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" "${ZORVANE_UI_PACKAGES[@]}" \
+    "${ZORVANE_TEST_PACKAGES[@]}" "${ZORVANE_GATE_PACKAGES[@]}"
+  ensure_packages --no-install-recommends "${ZORVANE_DESKTOP_TEST_PACKAGES[@]}"
 }
 
 # Build folders live under ZORVANE_BUILD_DIR (default build/), one per preset, so several

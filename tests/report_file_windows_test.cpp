@@ -255,7 +255,7 @@ TEST_F(ReportFileWindowsTest, LiveWritersTemporaryIsKeptAndRemovedOnceTheWriterI
 TEST(PendingFileChild, DISABLED_WritesUntilKilled) {
   const char* target = std::getenv("ZORVANE_KILL_TARGET");
   ASSERT_NE(target, nullptr);
-  PendingFile pending{fs::u8path(target)};
+  PendingFile pending{Utf8Path(target)};
   const std::string block(1 << 20, '7');
   for (int i = 0; i < 8 && pending.Status().Ok; ++i) pending.Write(block.data(), block.size());
   for (;;) ::Sleep(1000);

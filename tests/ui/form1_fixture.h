@@ -40,7 +40,7 @@ class Form1Fixture {
     form_.reset();
     dialogs.asked = 0;
     form_ = std::make_unique<Form1>(edges);
-    QApplication::setActiveWindow(form_.get());
+    form_->activateWindow();
     if (!QTest::qWaitForWindowActive(form_.get())) qFatal("the window never became active");
     return *form_;
   }
