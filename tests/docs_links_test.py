@@ -84,12 +84,17 @@ def anchors(path):
 
 
 def links(path):
-    """(line number, target) for each link and image in a Markdown file, code left out."""
-    for number, line in prose_lines(path.read_text(encoding="utf-8")):
-        prose = CODE_SPAN.sub("code", line)
-        for target in INLINE_LINK.findall(prose):
-            yield number, target
-        reference = REFERENCE.match(prose)
+    """(line number, target) for each link and image in a Markdown file, code left out. A link's
+    text may run over a line end."""
+    text = path.read_text(encoding="utf-8")
+    lines = [""] * len(text.splitlines())
+    for number, line in prose_lines(text):
+        lines[number - 1] = CODE_SPAN.sub("code", line)
+    prose = "\n".join(lines)
+    for link in INLINE_LINK.finditer(prose):
+        yield prose.count("\n", 0, link.start()) + 1, link.group(1)
+    for number, line in enumerate(lines, start=1):
+        reference = REFERENCE.match(line)
         if reference:
             yield number, reference.group(1)
 
