@@ -133,16 +133,15 @@ int Run() {
   Print("literal", literal);
   bool checksumsEqual = true;
   std::vector<std::pair<std::string, double>> targetSeconds;
-  const auto engineBatch = [](SearchState& state) { SearchBatch(state, kBatch); };
   for (const SearchTarget& target : SupportedSearchTargets()) {
-    PinSearchTarget(target.id);
     const std::string name(target.name);
-    const FillResult pinned =
-        FastestFill("target_" + name, engineBatch, literal.checksum, checksumsEqual);
-    targetSeconds.emplace_back(name, pinned.wholeSeconds);
+    const auto targetBatch = [&target](SearchState& state) { SearchBatch(state, kBatch, target); };
+    const FillResult fill =
+        FastestFill("target_" + name, targetBatch, literal.checksum, checksumsEqual);
+    targetSeconds.emplace_back(name, fill.wholeSeconds);
   }
-  PinSearchTarget(kAnySearchTarget);
-  std::cout << "engine_target=" << CurrentSearchTarget().name << '\n';
+  std::cout << "engine_target=" << DefaultSearchTarget().name << '\n';
+  const auto engineBatch = [](SearchState& state) { SearchBatch(state, kBatch); };
   const FillResult engine = FastestFill("engine", engineBatch, literal.checksum, checksumsEqual);
   // The floor: the tests the stored primes need, at the fastest rate this CPU makes them.
   const double testsPerSecond = DivisibilityTestsPerSecond(SupportedSearchTargets().front().id);

@@ -1,8 +1,6 @@
 // Drives the vectorised search: the plain start, the wheel search, and target selection.
 #include "search/fast_search.h"
 
-#include <atomic>
-
 #include "search/cpu_features.h"
 #include "search/divisor_tables.h"
 #include "search/plain_search.h"
@@ -18,54 +16,32 @@ const CpuFeatures& ThisCpu() {
   return features;
 }
 
-// Tests and benchmarks pin one target for a while; the program never does.
-std::atomic<std::int64_t>& PinnedTarget() {
-  static std::atomic<std::int64_t> pinned{kAnySearchTarget};
-  return pinned;
-}
-
-// The best target this CPU runs; the last compiled target needs no CPU feature, so there is one.
-const SearchTarget& BestTarget() {
-  static const SearchTarget& best = *BestSearchTarget(CompiledSearchTargets(), ThisCpu());
-  return best;
-}
-
 }  // namespace
 
-void FastSearch(SearchState& state, std::int32_t count) {
+void FastSearch(SearchState& state, std::int32_t count, const SearchTarget& target) {
   // The seed 10 has no inverse, and the small-prime stage must never test a prime against
   // itself: the plain loop finds everything up to the largest small prime.
   while (count > 0 && state.Candidate < kLargestSmallPrime) {
     PlainSearch(state, 1);
     --count;
   }
-  if (count > 0) count -= CurrentSearchTarget().wheelSearch(state, count);
+  if (count > 0) count -= target.wheelSearch(state, count);
   // Only candidates beyond the side tables' reach are left for the plain loop.
   if (count > 0) PlainSearch(state, count);
 }
 
 std::vector<SearchTarget> SupportedSearchTargets() {
   std::vector<SearchTarget> targets;
-  const std::int64_t pinned = PinnedTarget().load(std::memory_order_relaxed);
   for (const SearchTarget& target : CompiledSearchTargets()) {
-    if (CpuRunsSearchTarget(ThisCpu(), target.id) &&
-        (pinned == kAnySearchTarget || pinned == target.id)) {
-      targets.push_back(target);
-    }
+    if (CpuRunsSearchTarget(ThisCpu(), target.id)) targets.push_back(target);
   }
   return targets;
 }
 
-void PinSearchTarget(std::int64_t target) {
-  PinnedTarget().store(target, std::memory_order_relaxed);
-}
-
-const SearchTarget& CurrentSearchTarget() {
-  const std::int64_t pinned = PinnedTarget().load(std::memory_order_relaxed);
-  for (const SearchTarget& target : CompiledSearchTargets()) {
-    if (target.id == pinned && CpuRunsSearchTarget(ThisCpu(), target.id)) return target;
-  }
-  return BestTarget();
+// The last compiled target needs no CPU feature, so there is always one.
+const SearchTarget& DefaultSearchTarget() {
+  static const SearchTarget& best = *BestSearchTarget(CompiledSearchTargets(), ThisCpu());
+  return best;
 }
 
 }  // namespace zorvane

@@ -1,4 +1,4 @@
-// The search engine SearchBatch uses, and the controls that pin it to one SIMD target.
+// The search engine SearchBatch uses, and the SIMD targets it can run on.
 #pragma once
 
 #include <cstdint>
@@ -9,19 +9,15 @@
 
 namespace zorvane {
 
-// Stores `count` further primes, leaving PrimeTable, PrimeCount and Candidate exactly as
-// PlainSearch would; the caller guarantees room for them in the table.
-void FastSearch(SearchState& state, std::int32_t count);
+// Stores `count` further primes on `target`, leaving PrimeTable, PrimeCount and Candidate
+// exactly as PlainSearch would; the caller guarantees room for them in the table and that this
+// CPU runs the target.
+void FastSearch(SearchState& state, std::int32_t count, const SearchTarget& target);
 
-// The targets built into this program that this CPU runs, best first; while a target is
-// pinned, that one alone.
+// The targets built into this program that this CPU runs, best first.
 std::vector<SearchTarget> SupportedSearchTargets();
 
-// Makes FastSearch run on `target` only, for tests and benchmarks; kAnySearchTarget undoes it.
-inline constexpr std::int64_t kAnySearchTarget = 0;
-void PinSearchTarget(std::int64_t target);
-
-// The target FastSearch runs on now.
-const SearchTarget& CurrentSearchTarget();
+// The best of them, chosen once: the one SearchBatch runs on unless it is given another.
+const SearchTarget& DefaultSearchTarget();
 
 }  // namespace zorvane

@@ -16,12 +16,16 @@ void ResetSearch(SearchState& state) {
 }
 
 void SearchBatch(SearchState& state, double BatchSize) {
+  SearchBatch(state, BatchSize, DefaultSearchTarget());
+}
+
+void SearchBatch(SearchState& state, double BatchSize, const SearchTarget& target) {
   // Written as "not at least one" so that NaN finds nothing too.
   if (!(BatchSize >= 1.0)) return;
   const std::int32_t room = state.Capacity() - state.PrimeCount;
   const std::int32_t count =
       BatchSize >= static_cast<double>(room) ? room : static_cast<std::int32_t>(BatchSize);
-  if (count > 0) FastSearch(state, count);
+  if (count > 0) FastSearch(state, count, target);
 }
 
 std::string LatestPrimeText(const SearchState& state) {

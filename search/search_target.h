@@ -12,7 +12,7 @@ namespace zorvane {
 using WheelSearchFunction = std::int32_t (*)(SearchState& state, std::int32_t count);
 
 struct SearchTarget {
-  std::int64_t id;        // Highway's bit for the target; pass it to PinSearchTarget
+  std::int64_t id;        // Highway's bit for the target
   std::string_view name;  // "AVX3", "AVX2", "SSE4", "SSSE3", "EMU128"
   WheelSearchFunction wheelSearch;
 };

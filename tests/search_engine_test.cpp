@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,18 +26,14 @@ std::vector<std::string> TargetNames() {
   return names;
 }
 
-// Pins the engine to one target for the test's life.
-class PinnedTarget {
- public:
-  explicit PinnedTarget(const std::string& name) {
-    for (const SearchTarget& target : SupportedSearchTargets()) {
-      if (target.name == name) PinSearchTarget(target.id);
-    }
-  }
-  ~PinnedTarget() { PinSearchTarget(kAnySearchTarget); }
-  PinnedTarget(const PinnedTarget&) = delete;
-  PinnedTarget& operator=(const PinnedTarget&) = delete;
-};
+// The supported target of that name; each test runs the engine on the target it is given.
+const SearchTarget& TargetNamed(const std::string& name) {
+  static const std::vector<SearchTarget> targets = SupportedSearchTargets();
+  const auto found = std::find_if(targets.begin(), targets.end(),
+                                  [&](const SearchTarget& target) { return target.name == name; });
+  if (found == targets.end()) throw std::invalid_argument("no supported target " + name);
+  return *found;
+}
 
 // The first primes as the plain loop stores them, slot 0 included; computed once.
 const std::vector<std::int32_t>& PlainTable() {
@@ -83,14 +80,14 @@ const BatchPlan kPlans[] = {
 
 // Runs the plan until a table of kReferencePrimes is full; fails at the first batch that ends
 // anywhere but where the plain loop's does, or if the full table then differs or changes.
-::testing::AssertionResult RunsLikeThePlainLoop(const BatchPlan& plan) {
+::testing::AssertionResult RunsLikeThePlainLoop(const BatchPlan& plan, const SearchTarget& target) {
   const std::vector<std::int32_t>& plain = PlainTable();
   SearchState state(kReferencePrimes + 1);
   ResetSearch(state);
   std::int64_t expectedCount = 0;
   for (std::size_t batch = 0; !state.TableFull(); ++batch) {
     const double size = plan.sizes[batch % plan.sizes.size()];
-    SearchBatch(state, size);
+    SearchBatch(state, size, target);
     expectedCount =
         std::min<std::int64_t>(expectedCount + static_cast<std::int64_t>(size), kReferencePrimes);
     if (state.PrimeCount != expectedCount || state.Candidate != plain[expectedCount]) {
@@ -100,7 +97,7 @@ const BatchPlan kPlans[] = {
              << plain[expectedCount];
     }
   }
-  SearchBatch(state, plan.sizes.front());
+  SearchBatch(state, plan.sizes.front(), target);
   if (state.PrimeCount != kReferencePrimes || state.Candidate != plain.back() ||
       TableOf(state) != plain) {
     return ::testing::AssertionFailure() << "the full table differs from the plain loop's";
@@ -112,8 +109,10 @@ const BatchPlan kPlans[] = {
 class EngineMatchesPlainTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EngineMatchesPlainTest, EveryBatchEndsWhereThePlainLoopDoes) {
-  const PinnedTarget pinned(GetParam());
-  for (const BatchPlan& plan : kPlans) EXPECT_TRUE(RunsLikeThePlainLoop(plan)) << plan.name;
+  const SearchTarget& target = TargetNamed(GetParam());
+  for (const BatchPlan& plan : kPlans) {
+    EXPECT_TRUE(RunsLikeThePlainLoop(plan, target)) << plan.name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, EngineMatchesPlainTest, ::testing::ValuesIn(TargetNames()),
@@ -124,14 +123,14 @@ class SmallTableTest : public ::testing::TestWithParam<std::tuple<std::string, s
 // Table sizes end before, inside and after the wheel's start and the large-prime stage's.
 TEST_P(SmallTableTest, FillsExactlyTheTableAndThenChangesNothing) {
   const auto& [targetName, slots] = GetParam();
-  const PinnedTarget pinned(targetName);
+  const SearchTarget& target = TargetNamed(targetName);
   SearchState plain(slots);
   ResetSearch(plain);
   PlainSearch(plain, plain.Capacity());
   SearchState state(slots);
   ResetSearch(state);
-  while (!state.TableFull()) SearchBatch(state, 7);
-  SearchBatch(state, kWholeTable);
+  while (!state.TableFull()) SearchBatch(state, 7, target);
+  SearchBatch(state, kWholeTable, target);
   EXPECT_EQ(state.PrimeCount, plain.PrimeCount);
   EXPECT_EQ(state.Candidate, plain.Candidate);
   EXPECT_TRUE(TableOf(state) == TableOf(plain));
@@ -159,7 +158,7 @@ class TopOfRangeTest : public ::testing::TestWithParam<std::string> {};
 // The side tables serve candidates up to 2^31 - 1 (itself a prime); the engine stores the
 // primes up to there and stops, leaving the rest of the batch to the plain loop.
 TEST_P(TopOfRangeTest, StoresThePrimesUpToTheServedBoundThenStops) {
-  const PinnedTarget pinned(GetParam());
+  const SearchTarget& target = TargetNamed(GetParam());
   constexpr std::uint32_t kStart = kLargestServedCandidate - 2000;
   std::vector<std::int32_t> expected;
   for (std::uint32_t n = kStart + 2; n <= kLargestServedCandidate; n += 2) {
@@ -167,7 +166,7 @@ TEST_P(TopOfRangeTest, StoresThePrimesUpToTheServedBoundThenStops) {
   }
   SearchState state(200);
   state.Candidate = kStart;
-  const std::int32_t stored = CurrentSearchTarget().wheelSearch(state, 150);
+  const std::int32_t stored = target.wheelSearch(state, 150);
   ASSERT_EQ(stored, static_cast<std::int32_t>(expected.size()));
   EXPECT_EQ(state.PrimeCount, stored);
   EXPECT_EQ(state.Candidate, kLargestServedCandidate);
