@@ -89,6 +89,15 @@ ZORVANE_BUILD_DIR="${ZORVANE_BUILD_DIR:-$ZORVANE_ROOT/build}"
 
 preset_dir() { echo "$ZORVANE_BUILD_DIR/$1"; }
 
+# The .deb of each release that scripts/package-test built, inside the checkout, where the
+# other release's system sees it too.
+ZORVANE_DEB_DIR="$ZORVANE_ROOT/build/debs"
+
+# The version in the top-level CMakeLists.txt.
+project_version() {
+  sed -n 's/^project(Zorvane VERSION \([0-9.]*\) .*/\1/p' "$ZORVANE_ROOT/CMakeLists.txt"
+}
+
 # Configures and builds one CMake preset.
 build_preset() {
   local preset="$1"

@@ -47,7 +47,9 @@ debian_system_make() {
   else
     echo "Making a Debian $release ($codename) system in $root"
     local mirror=http://deb.debian.org/debian
-    mmdebstrap --quiet --variant=minbase --include=ca-certificates "$codename" "$root" \
+    # A system made for one run needs no fsync after every file that dpkg unpacks.
+    mmdebstrap --quiet --variant=minbase --include=ca-certificates --dpkgopt=force-unsafe-io \
+      "$codename" "$root" \
       "deb $mirror $codename main" "deb $mirror $codename-updates main" \
       "deb http://deb.debian.org/debian-security $codename-security main"
   fi

@@ -31,9 +31,41 @@ SAVE_QUESTION = r"^Save to a text file\?"
 SAVE_TITLE = r"^Zorvane 4\.0$"
 VIEW_QUESTION = r"^Do you want to view this Text file\?"
 VIEW_TITLE = r"^View Report\?$"
-STOPPED = r"^Stopped\. Latest prime: (\d+)$"
+
+
+def orca_version():
+    """Orca's major version, which picks the words it says."""
+    out = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    return int(re.search(r"(\d+)\.", out).group(1))
+
+
+# Exactly what each Orca version says for what is checked, and nothing else: Orca 43 (Debian 12)
+# names a button's role "push button"; Orca 48 (Debian 13) says "button" and ends an utterance
+# with a full stop.
+WORDS = {
+    43: {"button": "{} push button", "frame": "Zorvane 4 frame", "text": "Batch size text",
+         "end": ""},
+    48: {"button": "{} button", "frame": "Zorvane 4 frame", "text": "Batch size text",
+         "end": ""},
+}
+SAID = WORDS[orca_version()]
+
+
+def said_as(phrase):
+    """A pattern for the whole utterance `phrase`, in this Orca's words."""
+    return "^" + re.escape(phrase) + re.escape(SAID["end"]) + "$"
+
+
+def button(name):
+    return said_as(SAID["button"].format(name))
+
+
+RUNNING = said_as("Running")
+STOPPED = "^" + re.escape("Stopped. Latest prime: ") + r"(\d+)" + re.escape(SAID["end"]) + "$"
+BATCH_SIZE = said_as(SAID["text"])
 # Where Tab went: a button, or the text box.
-FOCUS = r"^(\w+ push button|Batch size text)$"
+FOCUS = "|".join([button("Start"), button("Stop"), button("Resume"), button("Report"),
+                  BATCH_SIZE])
 
 
 def keys(*names):
@@ -107,23 +139,23 @@ class Check:
         return said
 
     def launch(self):
-        self.speech.wait(r"^Zorvane 4 frame$", 0, "the window")
-        self.speech.wait(r"^Start push button$", 0, "the focused Start button")
+        self.speech.wait(said_as(SAID["frame"]), 0, "the window")
+        self.speech.wait(button("Start"), 0, "the focused Start button")
         self.program = Program()
 
     def started_later(self):
         """Orca came after the program, whose window it finds already shown: a change of focus
         is said, and so are the run's changes."""
         self.program = Program()
-        self.press("Tab", r"^Batch size text$", "the focus on the batch size")
+        self.press("Tab", BATCH_SIZE, "the focus on the batch size")
         mark = self.speech.mark()
         keys("shift+Tab")
-        self.speech.wait(r"^Start push button$", mark, "the focus back on Start")
+        self.speech.wait(button("Start"), mark, "the focus back on Start")
 
     def enter_starts(self):
         mark = self.speech.mark()
         keys("Return")
-        self.speech.wait(r"^Running$", mark, "Running after Enter")
+        self.speech.wait(RUNNING, mark, "Running after Enter")
         # Stopped after the first tick, so that there is a latest prime to tell.
         wait_until("a prime on the label", self.program.latest_prime)
         return mark
@@ -144,12 +176,12 @@ class Check:
     def report_asks_and_writes(self, prime):
         """Enter on Report: the save question; Enter on its Yes: the list is written and the view
         question is spoken at once after its window appears; Escape declines it."""
-        self.press("Tab", r"^Report push button$", "Report focused")
+        self.press("Tab", button("Report"), "Report focused")
         mark = self.speech.mark()
         mapped = Mapped()
         try:
             save = self.question_delay(mapped, "Return", SAVE_QUESTION, SAVE_TITLE, "save")
-            self.speech.wait(r"^Yes push button$", mark, "the focus on Yes")
+            self.speech.wait(button("Yes"), mark, "the focus on Yes")
             view = self.question_delay(mapped, "Return", VIEW_QUESTION, VIEW_TITLE, "view")
         finally:
             mapped.close()
@@ -160,7 +192,7 @@ class Check:
             raise Failure("the view question was spoken %.2f s after it appeared" % view)
         mark = self.speech.mark()
         keys("Escape")
-        self.speech.wait(r"^Report push button$", mark, "the focus back on Report")
+        self.speech.wait(button("Report"), mark, "the focus back on Report")
         with open(self.report, "rb") as report:
             last = report.read().rstrip().split(b"\n")[-1].split()[-1].decode()
         if last != prime:
@@ -185,19 +217,20 @@ class Check:
         held(keys_down, keysym, self.window)
         focus = self.press("Tab", FOCUS, "the focus to move after the held key")
         said = self.said(mark, "held " + keys_down)
-        announced = [s for s in said if s == "Running" or s.startswith("Stopped")]
-        if announced != ["Running"] or focus != "Batch size text":
+        announced = [s for s in said if re.match(RUNNING, s) or re.match(STOPPED, s)]
+        if len(announced) != 1 or not re.match(RUNNING, announced[0]) \
+                or not re.match(BATCH_SIZE, focus):
             raise Failure("held %s announced %s, then Tab went to %s" % (keys_down, announced, focus))
         mark = self.speech.mark()
         keys("shift+Tab")
-        self.speech.wait(r"^Stop push button$", mark, "the focus back on Stop")
+        self.speech.wait(button("Stop"), mark, "the focus back on Stop")
         keys(keys_down)
         self.speech.wait(STOPPED, mark, "the stop after a fresh " + keys_down)
 
     def held_enter_on_report_asks_once(self):
         """Held down on Report, Enter asks once, and its repeats leave the question open."""
         written = os.stat(self.report)
-        self.press("Tab", r"^Report push button$", "Report focused")
+        self.press("Tab", button("Report"), "Report focused")
         mark = self.speech.mark()
 
         def question_up():
@@ -212,14 +245,14 @@ class Check:
 
         held("Return", "Return", None, question_up)
         # Tab inside the box: once Orca says where it went, every repeat before it was handled.
-        self.press("Tab", r"^No push button$", "the focus on No")
+        self.press("Tab", button("No"), "the focus on No")
         said = self.said(mark, "held Enter on Report")
         if any(re.search(VIEW_QUESTION, s) for s in said) or not visible_window(SAVE_TITLE):
             raise Failure("a held Enter answered the save question")
         if sum(bool(re.search(SAVE_QUESTION, s)) for s in said) != 1:
             raise Failure("the save question was asked more than once")
         keys("Escape")
-        self.speech.wait(r"^Report push button$", mark, "the focus back on Report")
+        self.speech.wait(button("Report"), mark, "the focus back on Report")
         now = os.stat(self.report)
         if (now.st_mtime_ns, now.st_size) != (written.st_mtime_ns, written.st_size):
             raise Failure("a held Enter wrote the report")
@@ -254,7 +287,7 @@ def main():
         check.report_asks_and_writes(prime)
         mark = check.speech.mark()
         keys("shift+Tab")
-        check.speech.wait(r"^Resume push button$", mark, "the focus back on Resume")
+        check.speech.wait(button("Resume"), mark, "the focus back on Resume")
         check.held_key_flips_once("alt+s", "s")
         check.held_key_flips_once("Return", "Return")
         # A button clicks when Space is let go: a repeat's release must not click it.

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QWindow>
 #include <QtTest>
+#include <vector>
 
 #include "tests/ui/form1_fixture.h"
 #include "ui/accessibility_model.h"
@@ -33,6 +34,67 @@ QStringList FirstActionKeys(QAccessibleInterface& iface) {
   return actions->keyBindingsForAction(actions->actionNames().first());
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Qt's announcement events, politely made on the window, as the accessibility bridge gets them.
+class AnnouncementLog {
+ public:
+  AnnouncementLog() {
+    texts_.clear();
+    made_.clear();
+    previous_ = QAccessible::installUpdateHandler(&AnnouncementLog::Record);
+  }
+  ~AnnouncementLog() { QAccessible::installUpdateHandler(previous_); }
+  AnnouncementLog(const AnnouncementLog&) = delete;
+  AnnouncementLog& operator=(const AnnouncementLog&) = delete;
+
+  QStringList Texts(QWidget& window) const {
+    for (const Announcement& made : made_) {
+      if (made.object != &window || !made.polite) return {"not a polite event on the window"};
+    }
+    return texts_;
+  }
+
+ private:
+  struct Announcement {
+    QObject* object;
+    bool polite;
+  };
+  static void Record(QAccessibleEvent* event) {
+    if (event->type() != QAccessible::Announcement) return;
+    auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
+    texts_ << announcement->message();
+    made_.push_back({announcement->object(), announcement->politeness() ==
+                                                 QAccessible::AnnouncementPoliteness::Polite});
+  }
+  static inline QStringList texts_;
+  static inline std::vector<Announcement> made_;
+  QAccessible::UpdateHandler previous_ = nullptr;
+};
+#else
+// Orca 43 speaks a notification as it is shown, and inside a status bar without the word
+// "notification". Each announcement takes the next of the bar's notifications, since a screen
+// reader reads the text only when it comes to the event. (That the notification is shown to the
+// accessibility bus is seen end to end.)
+class AnnouncementLog {
+ public:
+  QStringList Texts(QWidget& window) const {
+    QAccessibleInterface* bar = Accessible(window).child(5);
+    QStringList texts;
+    for (int i = 0; i < bar->childCount(); ++i) {
+      QAccessibleInterface* notification = bar->child(i);
+      if (notification->role() != QAccessible::Notification || !notification->state().invisible ||
+          !notification->text(QAccessible::Description).isEmpty()) {
+        return {"not a hidden notification"};
+      }
+      if (!notification->text(QAccessible::Name).isEmpty()) {
+        texts << notification->text(QAccessible::Name);
+      }
+    }
+    return texts;
+  }
+};
+#endif
+
 }  // namespace
 
 class Form1AccessibleTest : public QObject {
@@ -48,7 +110,7 @@ class Form1AccessibleTest : public QObject {
   void LabelKeepsItsNameAndTellsThePrimeInItsDescription();
   void ToggleActionSwitchesCompactModeAsAClickDoes();
   void PressActionClicksTheButtonFromTheEventLoop();
-  void RunChangesAreNotificationsOfAHiddenStatusBar();
+  void RunChangesAreAnnouncedWithoutMovingTheFocus();
 
  private:
   testing::Form1Fixture fixture_;
@@ -58,6 +120,10 @@ void Form1AccessibleTest::WindowIsAFrameNamedByItsCaption() {
   QAccessibleInterface& window = Accessible(fixture_.Form());
   QCOMPARE(window.role(), QAccessible::Window);
   QCOMPARE(window.text(QAccessible::Name), QString("Zorvane 4"));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // The five controls only: Qt's announcement event needs no object of its own.
+  QCOMPARE(window.childCount(), 5);
+#else
   // The five controls, and the status bar that holds the announcements, never shown.
   QCOMPARE(window.childCount(), 6);
   QAccessibleInterface* bar = window.child(5);
@@ -65,6 +131,7 @@ void Form1AccessibleTest::WindowIsAFrameNamedByItsCaption() {
   QVERIFY(bar->state().invisible);
   QVERIFY(bar->childCount() > 0);
   QCOMPARE(bar->child(0)->role(), QAccessible::Notification);
+#endif
 }
 
 void Form1AccessibleTest::ControlsSayWhatTheyAreAndTheirShortcut_data() {
@@ -144,28 +211,18 @@ void Form1AccessibleTest::PressActionClicksTheButtonFromTheEventLoop() {
   QCOMPARE(Accessible(command1).text(QAccessible::Name), QString("Stop"));
 }
 
-// Orca speaks a notification as it is shown, and inside a status bar without the word
-// "notification". Each announcement takes the next of the bar's notifications, since a screen
-// reader reads the text only when it comes to the event; the focused button keeps its own
-// description. (That the notification is shown to the accessibility bus is seen end to end.)
-void Form1AccessibleTest::RunChangesAreNotificationsOfAHiddenStatusBar() {
+// Start, Stop and Resume clicked in a row: each is said in turn, and the focused button keeps
+// its own description.
+void Form1AccessibleTest::RunChangesAreAnnouncedWithoutMovingTheFocus() {
   auto& command1 = fixture_.Control<QPushButton>("Command1");
   command1.setFocus();
+  const AnnouncementLog log;
   command1.click();
   fixture_.Form().Timer1_Timer();
   command1.click();
   const QString stopped = "Stopped. Latest prime: " + fixture_.Control<QLabel>("Label1").text();
   command1.click();
-  QAccessibleInterface* bar = Accessible(fixture_.Form()).child(5);
-  QStringList texts;
-  for (int i = 0; i < bar->childCount(); ++i) {
-    QAccessibleInterface* notification = bar->child(i);
-    QCOMPARE(notification->role(), QAccessible::Notification);
-    QVERIFY(notification->state().invisible);
-    QCOMPARE(notification->text(QAccessible::Description), QString());
-    texts << notification->text(QAccessible::Name);
-  }
-  QCOMPARE(texts, QStringList({"Running", stopped, "Running", ""}));
+  QCOMPARE(log.Texts(fixture_.Form()), QStringList({"Running", stopped, "Running"}));
   QCOMPARE(Accessible(command1).text(QAccessible::Description), QString());
   QVERIFY(command1.hasFocus());
 }

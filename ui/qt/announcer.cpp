@@ -34,21 +34,27 @@ class NotificationAccessible final : public QAccessibleWidget {
 
 }  // namespace
 
-Announcer::Announcer(QWidget& window) {
+Announcer::Announcer(QWidget& window) : window_(window) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   auto* bar = new QStatusBar(&window);
   bar->setSizeGripEnabled(false);
   bar->hide();
   for (AnnouncementSlot*& slot : slots_) slot = new AnnouncementSlot(bar);
+#endif
 }
 
 void Announcer::Announce(const QString& text) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QAccessibleAnnouncementEvent announcement(&window_, text);
+  announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+  QAccessible::updateAccessibility(&announcement);
+#else
   AnnouncementSlot& slot = *slots_.at(next_);
   next_ = (next_ + 1) % slots_.size();
   slot.text = text;
-  // The one spot a later Qt changes: from 6.8 on, QAccessibleAnnouncementEvent carries the text
-  // itself (Orca speaks it from version 45), and the slots and the status bar can go.
   QAccessibleEvent shown(&slot, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
+#endif
 }
 
 QAccessibleInterface* AnnouncementAccessible(QObject* object) {

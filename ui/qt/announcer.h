@@ -14,9 +14,11 @@ namespace zorvane {
 
 class AnnouncementSlot;
 
+// From Qt 6.8 on, an announcement event carries the text itself, and Orca speaks it as it is.
 // Qt 6.4 has no announcement event, and Orca 43 speaks no change of a name or description that
-// Qt 6.4 sends (the event carries the object instead of the text). Orca does speak an object of
-// the notification role as it is shown, and inside a status bar without the word "notification".
+// Qt 6.4 sends (the event carries the object instead of the text). Orca 43 does speak an object
+// of the notification role as it is shown, and inside a status bar without the word
+// "notification"; Orca 48 says that word first, so this stays Qt 6.4's way only.
 class Announcer {
  public:
   // Makes the hidden status bar inside `window`; the program's accessibility factory is installed
@@ -26,6 +28,7 @@ class Announcer {
   void Announce(const QString& text);
 
  private:
+  QWidget& window_;
   // Orca reads a notification's text when it comes to the event, not when the event was sent:
   // each announcement takes the next slot, so that one made at once after another does not
   // overwrite it.
