@@ -33,15 +33,18 @@ ZORVANE_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine icou
   locales)
 # Info-ZIP's zip packs the download the same way on every build.
 ZORVANE_WINDOWS_PACKAGES+=(zip)
-# The quality gates: format and lint checks, fuzzing, desktop-file validation and the .deb
-# (dpkg-dev and file let CPack scan the program for its run-time libraries).
-ZORVANE_GATE_PACKAGES=(clang clang-format clang-tidy libclang-rt-dev appstream
-  desktop-file-utils dpkg-dev file)
+# The format check and clang-tidy, run with Debian 13's versions.
+ZORVANE_FORMAT_PACKAGES=(clang-format)
+ZORVANE_TIDY_PACKAGES=(clang-tidy)
+# The quality gates: format and lint checks, fuzzing, desktop-file validation and the .deb.
+ZORVANE_GATE_PACKAGES=(clang libclang-rt-dev appstream desktop-file-utils
+  "${ZORVANE_FORMAT_PACKAGES[@]}" "${ZORVANE_TIDY_PACKAGES[@]}")
 # The reproducibility check clones the commit it builds, and release files take their time
 # stamp from it.
 ZORVANE_GATE_PACKAGES+=(git)
-# The package gate checks the .deb against Debian's policy with lintian.
-ZORVANE_GATE_PACKAGES+=(lintian)
+# The .deb: CPack's library scan (dpkg-dev, file) and Debian's policy check, lintian.
+ZORVANE_PACKAGE_PACKAGES=(dpkg-dev file lintian)
+ZORVANE_GATE_PACKAGES+=("${ZORVANE_PACKAGE_PACKAGES[@]}")
 
 # The other Debian release's system is made from Debian's packages with mmdebstrap.
 ZORVANE_SYSTEM_PACKAGES=(mmdebstrap)
@@ -57,6 +60,10 @@ as_root() {
   fi
 }
 
+package_installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
 # Installs, with apt-get, those of the given packages that are not installed yet; with
 # --no-install-recommends first, without the packages they only recommend.
 ensure_packages() {
@@ -66,7 +73,7 @@ ensure_packages() {
     shift
   fi
   for package in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    if ! package_installed "$package"; then
       missing+=("$package")
     fi
   done
@@ -98,12 +105,28 @@ project_version() {
   sed -n 's/^project(Zorvane VERSION \([0-9.]*\) .*/\1/p' "$ZORVANE_ROOT/CMakeLists.txt"
 }
 
-# Configures and builds one CMake preset.
+# Two build jobs at a time, as on the two-core CI machine, for every script (Ninja would
+# otherwise start as many as the cores and two more).
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-2}"
+
+# Configures the preset $3 of the source tree $1 in the build folder $2.
+configure_tree() {
+  cmake --preset "$3" -S "$1" -B "$2" >/dev/null
+}
+
+# Configures and builds the preset $3 of the source tree $1 in the build folder $2; further
+# arguments go to cmake --build (--target NAME, say).
+build_tree() {
+  local source="$1" build="$2" preset="$3"
+  shift 3
+  configure_tree "$source" "$build" "$preset" && cmake --build "$build" "$@"
+}
+
+# Configures and builds one preset of this checkout in its own build folder.
 build_preset() {
   local preset="$1"
   shift
-  cmake --preset "$preset" -S "$ZORVANE_ROOT" -B "$(preset_dir "$preset")" "$@" >/dev/null
-  cmake --build "$(preset_dir "$preset")"
+  build_tree "$ZORVANE_ROOT" "$(preset_dir "$preset")" "$preset" "$@"
 }
 
 # Runs the tests of one built preset.
