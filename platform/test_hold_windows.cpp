@@ -36,8 +36,8 @@ class EventHold final : public Hold {
 
 }  // namespace
 
-std::unique_ptr<Hold> OpenEventHold(const std::string& channel,
-                                    std::chrono::milliseconds releaseBound) {
+std::unique_ptr<Hold> OpenTestHold(const std::string& channel,
+                                   std::chrono::milliseconds releaseBound) {
   HANDLE held = MakeHoldEvent(channel, kHeldEventSuffix);
   HANDLE release = MakeHoldEvent(channel, kReleaseEventSuffix);
   if (held == nullptr || release == nullptr) {
@@ -46,10 +46,6 @@ std::unique_ptr<Hold> OpenEventHold(const std::string& channel,
     return nullptr;
   }
   return std::make_unique<EventHold>(held, release, releaseBound);
-}
-
-std::unique_ptr<Hold> OpenTestHold(const std::string& channel) {
-  return OpenEventHold(channel, kHoldReleaseBound);
 }
 
 }  // namespace zorvane

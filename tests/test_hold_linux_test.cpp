@@ -1,17 +1,27 @@
-// Tests of the test hold's FIFO: the program says "held" and stays held until a line comes back;
-// a channel that is no FIFO gives no hold and is left as it was.
+// Tests of the test hold's FIFO: the program says "held" and stays held until a line comes back,
+// or goes on by itself once the bound has passed; a channel that is no FIFO gives no hold and is
+// left as it was. The test's side never waits on the program without a limit.
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <future>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/held_progress.h"
@@ -23,25 +33,100 @@ namespace zorvane {
 namespace {
 
 namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+
+// How long the test waits for any answer from the hold: it bounds only a failure.
+constexpr milliseconds kAnswerLimit = std::chrono::seconds(60);
+
+// The hold on a thread of its own, as in the program. A hold that never returns is left behind
+// with what it uses, so that the test fails instead of hanging.
+class HeldProgram {
+ public:
+  explicit HeldProgram(std::shared_ptr<Hold> hold)
+      : returned_(done_->get_future()),
+        thread_([hold = std::move(hold), done = done_] {
+          hold->HoldUntilReleased();
+          done->set_value();
+        }) {}
+  ~HeldProgram() {
+    if (ended_) {
+      thread_.join();
+    } else {
+      thread_.detach();
+    }
+  }
+  HeldProgram(const HeldProgram&) = delete;
+  HeldProgram& operator=(const HeldProgram&) = delete;
+
+  // Whether the hold returns within kAnswerLimit.
+  bool Returns() {
+    ended_ = ended_ || returned_.wait_for(kAnswerLimit) == std::future_status::ready;
+    return ended_;
+  }
+
+ private:
+  std::shared_ptr<std::promise<void>> done_ = std::make_shared<std::promise<void>>();
+  std::future<void> returned_;
+  bool ended_ = false;
+  std::thread thread_;
+};
+
+// What the program says through `fifo`, read to the end of file as the end-to-end tests read
+// it; short of that when the program says nothing for kAnswerLimit. Opened without waiting for
+// a writer, and poll tells of the end of file only once a writer has come and gone.
+std::string ReadToEnd(const std::string& fifo) {
+  const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return "(no reading end)";
+  std::string said;
+  pollfd readable{fd, POLLIN, 0};
+  std::array<char, 64> chunk{};
+  while (::poll(&readable, 1, static_cast<int>(kAnswerLimit.count())) > 0) {
+    const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+    if (got == 0) break;
+    if (got > 0) said.append(chunk.data(), static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return said;
+}
+
+// The test's end for letting the program go: taken for reading and writing, which never waits
+// for the program, and kept open, so that what the program leaves unread stays there to be seen.
+class ReleaseEnd {
+ public:
+  explicit ReleaseEnd(const std::string& fifo)
+      : fd_(::open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC)) {}
+  ~ReleaseEnd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  ReleaseEnd(const ReleaseEnd&) = delete;
+  ReleaseEnd& operator=(const ReleaseEnd&) = delete;
+
+  bool Send(std::string_view text) const {
+    return fd_ >= 0 && ::write(fd_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  }
+  std::string Unread() const {
+    std::string unread;
+    std::array<char, 64> chunk{};
+    for (ssize_t got = 0; (got = ::read(fd_, chunk.data(), chunk.size())) > 0;) {
+      unread.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+    return unread;
+  }
+
+ private:
+  int fd_;
+};
 
 // Plays the test's side through `fifo` while `hold` holds the program: reads "held" to the end
-// of file, checks that the program is still held, then lets it go.
-void ExpectHeldUntilReleased(Hold& hold, const std::string& fifo) {
-  std::atomic<bool> released = false;
-  std::thread program([&] {
-    hold.HoldUntilReleased();
-    released = true;
-  });
-  // Reads to the end of file: the program closes its end once "held" is written.
-  std::ifstream in(fifo);
-  const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(said, "held\n");
-  // Opening for writing returns once the program has opened its end to read the line.
-  std::ofstream out(fifo);
-  EXPECT_FALSE(released);
-  out << "go\n" << std::flush;
-  program.join();
-  EXPECT_TRUE(released);
+// of file, then sends a line and one more. The hold must have taken exactly the first line: a
+// hold that went on before it came leaves both unread.
+void ExpectHeldUntilReleased(std::unique_ptr<Hold> hold, const std::string& fifo) {
+  HeldProgram program(std::move(hold));
+  EXPECT_EQ(ReadToEnd(fifo), "held\n");
+  const ReleaseEnd release(fifo);
+  ASSERT_TRUE(release.Send("go\nnext\n"));
+  ASSERT_TRUE(program.Returns()) << "the hold did not go on once released";
+  EXPECT_EQ(release.Unread(), "next\n");
 }
 
 using TestHoldFifoTest = testing::TempFolderTest;
@@ -49,9 +134,9 @@ using TestHoldFifoTest = testing::TempFolderTest;
 TEST_F(TestHoldFifoTest, SaysHeldThenWaitsForALine) {
   const std::string fifo = (folder / "hold").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const std::unique_ptr<Hold> hold = OpenTestHold(fifo);
+  std::unique_ptr<Hold> hold = OpenTestHold(fifo);
   ASSERT_NE(hold, nullptr);
-  ExpectHeldUntilReleased(*hold, fifo);
+  ExpectHeldUntilReleased(std::move(hold), fifo);
 }
 
 // The FIFO found when the program starts stays the channel: a file put under its name later is
@@ -60,13 +145,60 @@ TEST_F(TestHoldFifoTest, KeepsToTheFifoItFoundAtTheStart) {
   const fs::path channel = folder / "hold";
   const fs::path moved = folder / "moved";
   ASSERT_EQ(::mkfifo(channel.c_str(), 0600), 0);
-  const std::unique_ptr<Hold> hold = OpenTestHold(channel.string());
+  std::unique_ptr<Hold> hold = OpenTestHold(channel.string());
   ASSERT_NE(hold, nullptr);
   fs::rename(channel, moved);
   std::ofstream(channel) << "planted\n";
-  ExpectHeldUntilReleased(*hold, moved.string());
+  ExpectHeldUntilReleased(std::move(hold), moved.string());
   EXPECT_EQ(testing::ReadFile(channel), "planted\n");
 }
+
+// Where the test stops answering; the hold waits there for something in the system.
+enum class TestStops : std::uint8_t {
+  BeforeReadingHeld,      // the program waits to say "held"
+  AfterReadingHeld,       // it waits for the test to open its end for the line
+  WithTheLineEndOpen,     // it waits for the line itself
+};
+
+struct UnansweredCase {
+  const char* name;
+  TestStops stops;
+};
+
+void PrintTo(const UnansweredCase& c, std::ostream* os) { *os << c.name; }
+
+class TestHoldBoundTest : public testing::TempFolderTest,
+                          public ::testing::WithParamInterface<UnansweredCase> {};
+
+// A program held with no one to let it go goes on by itself once the bound has passed, wherever
+// the test stopped.
+TEST_P(TestHoldBoundTest, GoesOnUnreleasedOnceTheBoundHasPassed) {
+  constexpr milliseconds kBound(300);
+  const std::string fifo = (folder / "hold").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::unique_ptr<Hold> hold = OpenTestHold(fifo, kBound);
+  ASSERT_NE(hold, nullptr);
+  const auto calledBefore = std::chrono::steady_clock::now();
+  HeldProgram program(std::move(hold));
+  if (GetParam().stops != TestStops::BeforeReadingHeld) {
+    EXPECT_EQ(ReadToEnd(fifo), "held\n");
+  }
+  std::unique_ptr<ReleaseEnd> lineEnd;
+  if (GetParam().stops == TestStops::WithTheLineEndOpen) {
+    lineEnd = std::make_unique<ReleaseEnd>(fifo);
+  }
+  ASSERT_TRUE(program.Returns()) << "the hold did not go on by itself";
+  EXPECT_GE(std::chrono::steady_clock::now() - calledBefore, kBound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, TestHoldBoundTest,
+                         ::testing::Values(UnansweredCase{"BeforeReadingHeld",
+                                                          TestStops::BeforeReadingHeld},
+                                           UnansweredCase{"AfterReadingHeld",
+                                                          TestStops::AfterReadingHeld},
+                                           UnansweredCase{"WithTheLineEndOpen",
+                                                          TestStops::WithTheLineEndOpen}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every name under a folder with what it holds: a file's bytes, a link's target, or a mark.
 std::map<std::string, std::string> Contents(const fs::path& folder) {

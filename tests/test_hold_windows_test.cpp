@@ -57,7 +57,7 @@ TEST(TestHoldEventsTest, GoesOnUnreleasedOnceTheBoundHasPassed) {
   using std::chrono::milliseconds;
   constexpr milliseconds kBound(500);
   const std::string channel = UniqueChannel("bound");
-  const std::unique_ptr<Hold> hold = OpenEventHold(channel, kBound);
+  const std::unique_ptr<Hold> hold = OpenTestHold(channel, kBound);
   ASSERT_NE(hold, nullptr);
   std::promise<void> wentOn;
   std::future<void> goesOn = wentOn.get_future();
