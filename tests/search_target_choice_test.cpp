@@ -42,12 +42,12 @@ struct TargetCase {
   CpuFeatures everything;  // all the target needs, and no more
 };
 
+// The targets that need a feature; the portable one, which needs none, has its own test.
 const TargetCase kTargetCases[] = {
     {"AVX3", {kAvx3Sets, cpu::kZmmSaved}},
     {"AVX2", {kAvx2Sets, cpu::kYmmSaved}},
     {"SSE4", {kSse4Sets, 0}},
     {"SSSE3", {kSsse3Sets, 0}},
-    {"portable", {0, 0}},
 };
 
 void PrintTo(const TargetCase& targetCase, std::ostream* out) { *out << targetCase.target; }
@@ -77,6 +77,7 @@ TEST_P(TargetChoiceTest, ExactlyWhatTheTargetNeedsPicksIt) {
 
 TEST_P(TargetChoiceTest, AnyOneNeededFeatureMissingPicksTheBestTargetWithoutIt) {
   const CpuFeatures everything = GetParam().everything;
+  ASSERT_NE(everything.instructionSets, 0U) << "a target that needs nothing has nothing to miss";
   for (const FeatureCase& feature : kFeatureCases) {
     if ((everything.instructionSets & feature.bit) == 0) continue;
     const CpuFeatures lacking{everything.instructionSets & ~feature.bit, everything.savedRegisters};
@@ -86,6 +87,10 @@ TEST_P(TargetChoiceTest, AnyOneNeededFeatureMissingPicksTheBestTargetWithoutIt) 
 
 INSTANTIATE_TEST_SUITE_P(Targets, TargetChoiceTest, ::testing::ValuesIn(kTargetCases),
                          [](const auto& info) { return std::string(info.param.target); });
+
+TEST(PortableTargetTest, ACpuWithNoFeaturesPicksIt) {
+  EXPECT_EQ(Picked(CpuFeatures{}), "portable");
+}
 
 struct RegisterCase {
   const char* name;
