@@ -52,7 +52,7 @@ class ReportDialogsTest : public QObject {
 void ReportDialogsTest::init() {
   parent_ = std::make_unique<QWidget>();
   parent_->show();
-  QApplication::setActiveWindow(parent_.get());
+  parent_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(parent_.get()));
   seen_ = SeenBox{};
 }
@@ -144,7 +144,7 @@ void ReportDialogsTest::HeldEnterWaitsForAFreshPress() {
 void ReportDialogsTest::ParentIsActivatedOnceTheCommandIsOver() {
   QWidget elsewhere;
   elsewhere.show();
-  QApplication::setActiveWindow(&elsewhere);
+  elsewhere.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
   MessageBoxDialogs dialogs(parent_.get());
   bool activeWithinCommand = true;
