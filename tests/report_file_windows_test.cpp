@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include "report/path_text.h"
 #include "report/pending_file.h"
@@ -33,34 +32,54 @@ class ReportFileWindowsTest : public ReportFileTest {
   const std::string kOld = "the old report\r\n";
 };
 
-TEST_F(ReportFileWindowsTest, ReadOnlyReportIsNotReplaced) {
-  Fill(130, 2.5);
-  PutOldReport();
-  ASSERT_NE(::SetFileAttributesW(Report().c_str(), FILE_ATTRIBUTE_READONLY), 0);
+// The old report's attributes, and what they let the new one do and keep.
+struct AttributeCase {
+  const char* name;
+  bool oldReport;   // a report is there before, with `oldAttributes`
+  DWORD oldAttributes;
+  bool replaced;    // else the old report stays, and the user learns that access was denied
+  DWORD attributes;  // hidden and read-only as the report has them afterwards
+};
+
+void PrintTo(const AttributeCase& c, std::ostream* os) { *os << c.name; }
+
+class ReportAttributesTest : public ReportFileWindowsTest,
+                             public ::testing::WithParamInterface<AttributeCase> {};
+
+TEST_P(ReportAttributesTest, NewReportKeepsTheOldOnesAttributesAndAReadOnlyOneStays) {
+  const AttributeCase& c = GetParam();
+  Fill(3, 45.5);
+  if (c.oldReport) {
+    PutOldReport();
+    ASSERT_NE(::SetFileAttributesW(Report().c_str(), c.oldAttributes), 0);
+  }
   const Outcome result = Write();
-  EXPECT_FALSE(result.Ok);
-  EXPECT_EQ(result.Error, "Could not write " + Utf8PathText(Report()) + ": " +
-                              testing::SystemReasonText(testing::SystemFailure::AccessDenied));
-  EXPECT_EQ(ReportText(), kOld);
-  EXPECT_NE(AttributesOf(Report()) & FILE_ATTRIBUTE_READONLY, 0U);
+  if (c.replaced) {
+    ASSERT_TRUE(result.Ok) << result.Error;
+    EXPECT_EQ(ReportText(), ReadFile(fs::path(ZORVANE_GOLDEN_DIR) / "primes_3.txt"));
+  } else {
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Error, "Could not write " + Utf8PathText(Report()) + ": " +
+                                testing::SystemReasonText(testing::SystemFailure::AccessDenied));
+    EXPECT_EQ(ReportText(), kOld);
+  }
+  EXPECT_EQ(AttributesOf(Report()) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY),
+            c.attributes);
   EXPECT_TRUE(Leftovers(folder).empty());
 }
 
-TEST_F(ReportFileWindowsTest, NewReportKeepsTheOldOnesAttributes) {
-  Fill(3, 45.5);
-  PutOldReport();
-  ASSERT_NE(::SetFileAttributesW(Report().c_str(), FILE_ATTRIBUTE_HIDDEN), 0);
-  ASSERT_TRUE(Write().Ok);
-  EXPECT_EQ(ReportText(), ReadFile(fs::path(ZORVANE_GOLDEN_DIR) / "primes_3.txt"));
-  EXPECT_NE(AttributesOf(Report()) & FILE_ATTRIBUTE_HIDDEN, 0U);
-  EXPECT_TRUE(Leftovers(folder).empty());
-}
-
-TEST_F(ReportFileWindowsTest, FreshReportIsNeitherHiddenNorReadOnly) {
-  Fill(3, 45.5);
-  ASSERT_TRUE(Write().Ok);
-  EXPECT_EQ(AttributesOf(Report()) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY), 0U);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Attributes, ReportAttributesTest,
+    ::testing::Values(
+        AttributeCase{"FreshReportIsNeitherHiddenNorReadOnly", false, 0, true, 0},
+        AttributeCase{"HiddenReportIsReplacedAndStaysHidden", true, FILE_ATTRIBUTE_HIDDEN, true,
+                      FILE_ATTRIBUTE_HIDDEN},
+        AttributeCase{"ReadOnlyReportIsNotReplaced", true, FILE_ATTRIBUTE_READONLY, false,
+                      FILE_ATTRIBUTE_READONLY},
+        AttributeCase{"HiddenReadOnlyReportIsNotReplaced", true,
+                      FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY, false,
+                      FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // How another program holds the old report open: with what it shares, and from when on.
 struct HolderCase {
@@ -250,53 +269,54 @@ TEST_F(ReportFileWindowsTest, LiveWritersTemporaryIsKeptAndRemovedOnceTheWriterI
   EXPECT_EQ(ReportText(), ReadFile(fs::path(ZORVANE_GOLDEN_DIR) / "primes_3.txt"));
 }
 
-// The child side of the kill test: writes into a pending report and waits to be killed.
-// Runs only when started by KilledWriterLeavesOnlyTheOldReport.
+// The child side of the kill test: writes into a pending report, says so through the event
+// named in ZORVANE_KILL_WRITING and waits to be killed. Runs only when started by
+// KilledWriterLeavesOnlyTheOldReport.
 TEST(PendingFileChild, DISABLED_WritesUntilKilled) {
   const char* target = std::getenv("ZORVANE_KILL_TARGET");
+  const char* writing = std::getenv("ZORVANE_KILL_WRITING");
   ASSERT_NE(target, nullptr);
+  ASSERT_NE(writing, nullptr);
   PendingFile pending{Utf8Path(target)};
   const std::string block(1 << 20, '7');
   for (int i = 0; i < 8 && pending.Status().Ok; ++i) pending.Write(block.data(), block.size());
-  for (;;) ::Sleep(1000);
-}
-
-// Names in `folder` that a writer killed half-way may leave, polled while the system closes
-// the dead process's handles.
-bool OnlyTheReportRemains(const fs::path& folder) {
-  for (int i = 0; i < 50; ++i) {
-    if (Leftovers(folder).empty()) return true;
-    ::Sleep(100);
-  }
-  return false;
+  ASSERT_TRUE(pending.Status().Ok) << pending.Status().Error;
+  const HANDLE written = ::OpenEventA(EVENT_MODIFY_STATE, FALSE, writing);
+  ASSERT_NE(written, nullptr);
+  ::SetEvent(written);
+  ::Sleep(INFINITE);
 }
 
 TEST_F(ReportFileWindowsTest, KilledWriterLeavesOnlyTheOldReport) {
   PutOldReport();
+  // Unique in the Wine prefix or Windows session the tests share.
+  const std::string writingName = "zorvane-kill-test-" + std::to_string(::GetCurrentProcessId());
+  const HANDLE writing = ::CreateEventA(nullptr, TRUE, FALSE, writingName.c_str());
+  ASSERT_NE(writing, nullptr);
   std::wstring command = L"\"" + ThisProgram() +
                          L"\" --gtest_also_run_disabled_tests "
                          L"--gtest_filter=PendingFileChild.DISABLED_WritesUntilKilled";
   ASSERT_NE(::SetEnvironmentVariableW(L"ZORVANE_KILL_TARGET", Report().c_str()), 0);
+  ASSERT_NE(::SetEnvironmentVariableA("ZORVANE_KILL_WRITING", writingName.c_str()), 0);
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION child{};
-  ASSERT_NE(::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                             &startup, &child),
-            0);
+  const bool started = ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0,
+                                        nullptr, nullptr, &startup, &child) != 0;
   ::SetEnvironmentVariableW(L"ZORVANE_KILL_TARGET", nullptr);
-  // Killed once its temporary is there and growing.
-  bool writing = false;
-  for (int i = 0; i < 300 && !writing; ++i) {
-    ::Sleep(100);
-    writing = !Leftovers(folder).empty();
-  }
-  ::Sleep(200);
+  ::SetEnvironmentVariableW(L"ZORVANE_KILL_WRITING", nullptr);
+  ASSERT_TRUE(started);
+  // Killed once its temporary holds what it wrote; a child that ends first has failed.
+  const std::array<HANDLE, 2> ends = {writing, child.hProcess};
+  const DWORD first = ::WaitForMultipleObjects(2, ends.data(), FALSE, 60'000);
   ::TerminateProcess(child.hProcess, 9);
+  // Its handles, and with them the temporary, are gone once the process is.
   ::WaitForSingleObject(child.hProcess, INFINITE);
   ::CloseHandle(child.hThread);
   ::CloseHandle(child.hProcess);
-  EXPECT_TRUE(writing) << "the child never started writing";
-  EXPECT_TRUE(OnlyTheReportRemains(folder));
+  ::CloseHandle(writing);
+  EXPECT_EQ(first, WAIT_OBJECT_0) << "the child never said it was writing";
+  EXPECT_TRUE(Leftovers(folder).empty());
   EXPECT_EQ(ReportText(), kOld);
 }
 
