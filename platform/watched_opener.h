@@ -6,11 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/outcome.h"
+
 namespace zorvane {
 
 struct StartedOpener {
-  bool ok = false;
-  std::string error;       // why it could not be started
+  Outcome outcome;         // started, or why not
   int statusPipe = -1;     // readable once the opener has ended; hand it to OpenerEnding
   int keeperProcess = -1;  // the small process that waits for the opener on our behalf
 };

@@ -102,14 +102,16 @@ StartedOpener StartWatchedOpener(const std::string& program, const std::string& 
   StartedOpener started;
   const std::string programPath = FindProgram(program);
   if (programPath.empty()) {
-    started.error = program + " could not be started: " + std::strerror(ENOENT);
+    started.outcome =
+        Outcome::Failure(program + " could not be started: " + std::strerror(ENOENT));
     return started;
   }
   std::array<int, 2> status{-1, -1};
   const int errorFile = UnnamedErrorFile();
   const int nullDevice = ::open("/dev/null", O_RDWR | O_CLOEXEC);
   if (errorFile < 0 || nullDevice < 0 || ::pipe2(status.data(), O_CLOEXEC) != 0) {
-    started.error = program + " could not be started: " + std::strerror(errno);
+    started.outcome =
+        Outcome::Failure(program + " could not be started: " + std::strerror(errno));
     for (const int descriptor : {errorFile, nullDevice}) {
       if (descriptor >= 0) ::close(descriptor);
     }
@@ -134,10 +136,10 @@ StartedOpener StartWatchedOpener(const std::string& program, const std::string& 
   ::close(status[1]);
   if (keeper < 0) {
     ::close(status[0]);
-    started.error = program + " could not be started: " + std::strerror(forkError);
+    started.outcome =
+        Outcome::Failure(program + " could not be started: " + std::strerror(forkError));
     return started;
   }
-  started.ok = true;
   started.statusPipe = status[0];
   started.keeperProcess = keeper;
   return started;

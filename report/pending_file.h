@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "report/outcome.h"
+#include "platform/outcome.h"
 
 namespace zorvane {
 

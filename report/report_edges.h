@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "report/outcome.h"
+#include "platform/outcome.h"
 #include "report/progress_sink.h"
 
 namespace zorvane {

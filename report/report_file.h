@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "report/outcome.h"
+#include "platform/outcome.h"
 #include "report/progress_sink.h"
 #include "search/search_state.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "report/outcome.h"
+#include "platform/outcome.h"
 #include "report/pending_file.h"
 
 namespace zorvane {

@@ -28,7 +28,7 @@ Outcome XdgEditorLauncher::Launch(const std::filesystem::path& absoluteFile,
   // The path goes as bytes, so any file name survives the round trip.
   StartedOpener started = StartWatchedOpener(program_.toStdString(), absoluteFile.string(),
                                              switches_.ChildEnvironment());
-  if (!started.ok) return Outcome::Failure(started.error);
+  if (!started.outcome.Ok) return started.outcome;
   auto watch = std::make_unique<Watch>();
   watch->started = started;
   watch->failedLater = std::move(failedLater);
