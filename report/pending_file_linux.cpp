@@ -144,7 +144,13 @@ Outcome PendingFile::Platform::Create() {
   if (descriptor < 0 && LacksUnnamedFiles(errno)) {
     descriptor = CreateNamedPartial(folder, target.Leaf(), named);
   }
-  if (descriptor >= 0) return {};
+  if (descriptor >= 0 && !FolderWasRemoved(folder)) return {};
+  // tmpfs (Debian's /tmp) still makes an unnamed file in a removed folder, which no name could
+  // ever be given: said now, before the list is written, as elsewhere.
+  if (descriptor >= 0) {
+    CloseAndRemove();
+    errno = ENOENT;
+  }
   if (errno == ENOENT || FolderWasRemoved(folder)) {
     return MissingFolderFailure(shownName, AbsoluteFolder(target.FolderPath()),
                                 std::strerror(ENOENT));
