@@ -75,6 +75,9 @@ debian_system_run() {
   unshare --mount --pid --fork --kill-child --propagation private -- bash -euo pipefail -c '
     root="$1" checkout="$2" build_dir="$3"
     shift 3
+    # The root of the system is a mount of its own, as on a machine: a test that makes its
+    # mounts private from / needs one there.
+    mount --bind "$root" "$root"
     mount --rbind /dev "$root/dev"
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys"
