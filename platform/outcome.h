@@ -1,4 +1,5 @@
-// "It worked, or here is why not": the result of every step whose failure the user is told of.
+// "It worked, or here is why not": the result of every step whose failure the user is told of,
+// from the platform's pieces up to the report and the windows.
 #pragma once
 
 #include <string>
