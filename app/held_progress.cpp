@@ -23,10 +23,12 @@ void HeldProgress::Progress(std::int16_t Percent) {
 }
 
 std::optional<std::int16_t> ParseHoldPercent(std::string_view text) {
+  // from_chars reads the range up to `last`: the text need not end in a null.
+  const char* const first = text.data();
+  const char* const last = first + text.size();
   int percent = -1;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, percent);
-  if (text.empty() || error != std::errc() || stop != end || percent < 0 || percent > 100) {
+  const auto [stop, error] = std::from_chars(first, last, percent);
+  if (text.empty() || error != std::errc() || stop != last || percent < 0 || percent > 100) {
     return std::nullopt;
   }
   return static_cast<std::int16_t>(percent);

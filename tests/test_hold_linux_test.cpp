@@ -11,7 +11,6 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -154,7 +153,7 @@ TEST_F(TestHoldFifoTest, KeepsToTheFifoItFoundAtTheStart) {
 }
 
 // Where the test stops answering; the hold waits there for something in the system.
-enum class TestStops : std::uint8_t {
+enum class TestStops {
   BeforeReadingHeld,      // the program waits to say "held"
   AfterReadingHeld,       // it waits for the test to open its end for the line
   WithTheLineEndOpen,     // it waits for the line itself
