@@ -23,6 +23,13 @@
 #else
 #define ZORVANE_IF_SSSE3(entry)
 #endif
+// Highway 1.1 and later (Debian 13) compile SSE2, x86-64's own baseline, where 1.0 (Debian 12)
+// compiled EMU128: without it in this list, a CPU without SSSE3 would find no target at all.
+#if defined(HWY_SSE2) && (HWY_TARGETS & HWY_SSE2)
+#define ZORVANE_IF_SSE2(entry) entry
+#else
+#define ZORVANE_IF_SSE2(entry)
+#endif
 #if HWY_TARGETS & HWY_EMU128
 #define ZORVANE_IF_EMU128(entry) entry
 #else
@@ -42,6 +49,7 @@
   ZORVANE_IF_AVX2(ENTRY(HWY_AVX2, N_AVX2))       \
   ZORVANE_IF_SSE4(ENTRY(HWY_SSE4, N_SSE4))       \
   ZORVANE_IF_SSSE3(ENTRY(HWY_SSSE3, N_SSSE3))    \
+  ZORVANE_IF_SSE2(ENTRY(HWY_SSE2, N_SSE2))       \
   ZORVANE_IF_EMU128(ENTRY(HWY_EMU128, N_EMU128)) \
   ZORVANE_IF_SCALAR(ENTRY(HWY_SCALAR, N_SCALAR))
 // clang-format on

@@ -13,7 +13,7 @@ using WheelSearchFunction = std::int32_t (*)(SearchState& state, std::int32_t co
 
 struct SearchTarget {
   std::int64_t id;        // Highway's bit for the target
-  std::string_view name;  // "AVX3", "AVX2", "SSE4", "SSSE3", "EMU128"
+  std::string_view name;  // "AVX3", "AVX2", "SSE4", "SSSE3", "SSE2" or "EMU128"
   WheelSearchFunction wheelSearch;
 };
 

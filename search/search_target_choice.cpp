@@ -31,6 +31,9 @@ std::optional<CpuFeatures> Needs(std::int64_t id) {
       return kSse4Needs;
     case HWY_SSSE3:
       return kSsse3Needs;
+#ifdef HWY_SSE2
+    case HWY_SSE2:  // every x86-64 CPU has it
+#endif
     case HWY_EMU128:
     case HWY_SCALAR:
       return CpuFeatures{};

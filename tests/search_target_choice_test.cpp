@@ -28,8 +28,9 @@ constexpr std::uint32_t kAvx3Sets =
 // What a usual AVX-512 system saves: x87, SSE, ymm, opmask, zmm and protection keys.
 constexpr std::uint64_t kUsualAvx512State = 0x2E7;
 
-// The picked target's name; "portable" for the last compiled one, which is EMU128 or SCALAR
-// depending on the build.
+// The picked target's name; "portable" for the last compiled one, which runs on any CPU: SSE2 or
+// EMU128 on x86-64 depending on Highway's version (1.2 on Debian 13, 1.0 on Debian 12), or
+// SCALAR.
 std::string_view Picked(const CpuFeatures& cpu) {
   const std::span<const SearchTarget> compiled = CompiledSearchTargets();
   const SearchTarget* best = BestSearchTarget(compiled, cpu);
