@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
                                           .editor = &editor,
                                           .workingFolder = zorvane::WorkingFolder()});
   // The boxes are modal over the main window, and the progress window stays above it.
-  dialogs.SetParent(form);
-  progressWindow.KeepAbove(form);
+  dialogs.SetOwner(form);
+  progressWindow.SetOwner(form);
   return QApplication::exec();
 }

@@ -8,10 +8,10 @@
 #include "report/report_command.h"
 #include "run/system_clock.h"
 #include "ui/win32/accessible_annotations.h"
+#include "ui/win32/editor_launcher.h"
 #include "ui/win32/form1.h"
 #include "ui/win32/message_box_dialogs.h"
 #include "ui/win32/message_loop.h"
-#include "ui/win32/notepad_launcher.h"
 #include "ui/win32/template.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
@@ -28,7 +28,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
   zorvane::Template progressWindow(instance, annotations);
   // An end-to-end test may ask for a hold once the window is drawn (ZORVANE_TEST_HOLD...).
   const zorvane::TestHoldOrWindow progress(progressWindow);
-  zorvane::NotepadLauncher editor;
+  zorvane::NotepadEditorLauncher editor;
   zorvane::Form1 form(instance,
                       zorvane::Form1Edges{.clock = &clock,
                                           .dialogs = &dialogs,

@@ -59,6 +59,60 @@ int UnnamedErrorFile() {
   return descriptor;
 }
 
+// What the keeper is handed: the opener's error file, the null device for its input and output,
+// and the status pipe (the read end ours, the write end the keeper's). All close on exec, so the
+// opener inherits only what the keeper gives it.
+struct KeeperChannels {
+  int errorFile = -1;
+  int nullDevice = -1;
+  std::array<int, 2> status{-1, -1};
+
+  // Opens all of them, or none: false, with errno saying why.
+  bool Open() {
+    errorFile = UnnamedErrorFile();
+    nullDevice = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (errorFile >= 0 && nullDevice >= 0 && ::pipe2(status.data(), O_CLOEXEC) == 0) return true;
+    const int error = errno;
+    for (const int descriptor : {errorFile, nullDevice}) {
+      if (descriptor >= 0) ::close(descriptor);
+    }
+    errno = error;
+    return false;
+  }
+
+  // In this process once the keeper is forked: everything but the status pipe's read end.
+  void CloseKeepersEnds() const {
+    ::close(errorFile);
+    ::close(nullDevice);
+    ::close(status[1]);
+  }
+};
+
+// The opener's argument and environment lists as execve takes them, made before the fork: the
+// child may not allocate.
+class ExecArguments {
+ public:
+  ExecArguments(const std::string& program, const std::string& file,
+                const std::vector<std::string>& environment)
+      : program_(program), file_(file), variables_(environment) {
+    envp_.reserve(variables_.size() + 1);
+    for (std::string& variable : variables_) envp_.push_back(variable.data());
+    envp_.push_back(nullptr);
+  }
+  ExecArguments(const ExecArguments&) = delete;
+  ExecArguments& operator=(const ExecArguments&) = delete;
+
+  char* const* Argv() { return argv_.data(); }
+  char* const* Envp() { return envp_.data(); }
+
+ private:
+  std::string program_;
+  std::string file_;
+  std::vector<std::string> variables_;
+  std::array<char*, 3> argv_{program_.data(), file_.data(), nullptr};
+  std::vector<char*> envp_;
+};
+
 // Between fork and exec only async-signal-safe calls: no allocation, no locks.
 [[noreturn]] void RunKeeper(const char* programPath, char* const argv[], char* const envp[],
                             int errorFile, int statusWrite, int nullDevice) {
@@ -88,6 +142,14 @@ int UnnamedErrorFile() {
   ::_exit(0);
 }
 
+// Why `program` did not start, from the system's error number.
+StartedOpener CouldNotStart(const std::string& program, int error) {
+  StartedOpener started;
+  started.outcome =
+      Outcome::Failure(program + " could not be started: " + std::strerror(error));
+  return started;
+}
+
 // The last line the opener wrote, without surrounding white space.
 std::string LastLine(std::string text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
@@ -99,48 +161,24 @@ std::string LastLine(std::string text) {
 
 StartedOpener StartWatchedOpener(const std::string& program, const std::string& file,
                                  const std::vector<std::string>& environment) {
-  StartedOpener started;
   const std::string programPath = FindProgram(program);
-  if (programPath.empty()) {
-    started.outcome =
-        Outcome::Failure(program + " could not be started: " + std::strerror(ENOENT));
-    return started;
-  }
-  std::array<int, 2> status{-1, -1};
-  const int errorFile = UnnamedErrorFile();
-  const int nullDevice = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-  if (errorFile < 0 || nullDevice < 0 || ::pipe2(status.data(), O_CLOEXEC) != 0) {
-    started.outcome =
-        Outcome::Failure(program + " could not be started: " + std::strerror(errno));
-    for (const int descriptor : {errorFile, nullDevice}) {
-      if (descriptor >= 0) ::close(descriptor);
-    }
-    return started;
-  }
-  std::string programArgument = program;
-  std::string fileArgument = file;
-  std::vector<char*> argv = {programArgument.data(), fileArgument.data(), nullptr};
-  // Made before the fork: the child may not allocate.
-  std::vector<std::string> variables = environment;
-  std::vector<char*> envp;
-  envp.reserve(variables.size() + 1);
-  for (std::string& variable : variables) envp.push_back(variable.data());
-  envp.push_back(nullptr);
+  if (programPath.empty()) return CouldNotStart(program, ENOENT);
+  KeeperChannels channels;
+  if (!channels.Open()) return CouldNotStart(program, errno);
+  ExecArguments arguments(program, file, environment);
   const pid_t keeper = ::fork();
   if (keeper == 0) {
-    RunKeeper(programPath.c_str(), argv.data(), envp.data(), errorFile, status[1], nullDevice);
+    RunKeeper(programPath.c_str(), arguments.Argv(), arguments.Envp(), channels.errorFile,
+              channels.status[1], channels.nullDevice);
   }
   const int forkError = errno;
-  ::close(errorFile);
-  ::close(nullDevice);
-  ::close(status[1]);
+  channels.CloseKeepersEnds();
   if (keeper < 0) {
-    ::close(status[0]);
-    started.outcome =
-        Outcome::Failure(program + " could not be started: " + std::strerror(forkError));
-    return started;
+    ::close(channels.status[0]);
+    return CouldNotStart(program, forkError);
   }
-  started.statusPipe = status[0];
+  StartedOpener started;
+  started.statusPipe = channels.status[0];
   started.keeperProcess = keeper;
   return started;
 }

@@ -1,5 +1,7 @@
-// The platform's part of writing the report: a temporary file beside the target that nobody sees
-// under the target's name until it is complete. One implementation file per platform.
+// The file system side of writing the report, one implementation file per platform: a temporary
+// file beside the target, written as it is given (each Write goes to the system), that nobody
+// sees under the target's name until it is complete and published. BufferedFile
+// (buffered_file.h) gathers the text in front of it.
 #pragma once
 
 #include <cstddef>

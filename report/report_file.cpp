@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <string>
 
+#include "report/buffered_file.h"
 #include "report/decimal_separator.h"
 #include "report/decimal_text.h"
 #include "report/list_numbers.h"
 #include "report/progress_rule.h"
 #include "report/report_text.h"
-#include "report/staged_file.h"
 
 namespace zorvane {
 
@@ -24,7 +24,7 @@ Outcome WriteReport(SearchState& state, ProgressSink& progress,
 
 Outcome WriteReport(SearchState& state, ProgressSink& progress, const std::filesystem::path& folder,
                     std::string_view decimalSeparator) {
-  StagedFile file(folder / kReportFileName);
+  BufferedFile file(folder / kReportFileName);
   const std::string opening = ReportOpening(state, decimalSeparator);
   file.Reserve(opening.size() + ReportListBytes(state));
   if (file.Failed()) {

@@ -1,6 +1,7 @@
-// The main window's rules through a fake view: start-up, Enter and the Alt shortcuts (held keys
-// included), compact mode, the tick after a stop, where the focus goes when controls are hidden,
-// disabled or the window reactivated, and what assistive technology is told.
+// The main window's rules through a fake view: start-up and closing, Enter and the Alt shortcuts
+// (held keys included), compact mode, the tick after a stop, the frame the window system reports,
+// where the focus goes when controls are hidden, disabled or the window reactivated, and what
+// assistive technology is told. What a test checks, it reads from what the view was told to show.
 #include "ui/form1_controller.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +44,8 @@ class FakeView final : public Form1View {
   std::vector<PixelSize> clientSizes;
   std::optional<bool> onTop;
   bool timer = false;
-  // "focus:<control>", "listed:<yes|no>", "show" and "cues" (focus cues shown), in the order
-  // they came.
+  // "focus:<control>", "listed:<yes|no>", "show", "cues" (focus cues shown), "timer:<on|off>"
+  // and "unload", in the order they came.
   std::vector<std::string> order;
 
   FakeView() {
@@ -77,6 +78,11 @@ class FakeView final : public Form1View {
   void SetCheck1Value(CheckValue value) override { check1 = value; }
   const std::string& Description(ControlId id) const { return descriptions.at(Index(id)); }
   bool Visible(ControlId id) const { return visible.at(Index(id)); }
+  bool Enabled(ControlId id) const { return enabled.at(Index(id)); }
+  // Whether the window would let the focus reach the control: shown, enabled and not a label.
+  bool Reachable(ControlId id) const {
+    return Form1Control(id).kind != ControlKind::Label && Visible(id) && Enabled(id);
+  }
   std::optional<ControlId> FocusedControl() const override { return focus; }
   void SetFocus(ControlId id) override {
     focus = id;
@@ -95,21 +101,29 @@ class FakeView final : public Form1View {
     if (f == FormId::Form1) onTop = bAlwaysOnTop;
   }
   void ShowFocusCues() override { order.emplace_back("cues"); }
-  void SetTimerEnabled(bool on) override { timer = on; }
+  void SetTimerEnabled(bool on) override {
+    timer = on;
+    order.push_back(on ? "timer:on" : "timer:off");
+  }
   void Show() override { order.push_back("show"); }
+  void Unload() override { order.push_back("unload"); }
 };
 
 class Form1ControllerTest : public ::testing::Test {
  protected:
   explicit Form1ControllerTest(std::int32_t slots = testing::kSmallTableSlots)
-      : controller_(Form1Edges{.clock = &clock_,
-                               .dialogs = &dialogs_,
-                               .progress = &progress_,
-                               .editor = &editor_,
-                               .workingFolder = std::filesystem::current_path(),
-                               .tableSlots = slots},
-                    view_) {
+      : controller_(Edges(slots), view_) {
     controller_.Form_Load();
+  }
+
+  // The fakes below as the window's edges, also for a controller on a view of a test's own.
+  Form1Edges Edges(std::int32_t slots = testing::kSmallTableSlots) {
+    return Form1Edges{.clock = &clock_,
+                      .dialogs = &dialogs_,
+                      .progress = &progress_,
+                      .editor = &editor_,
+                      .workingFolder = std::filesystem::current_path(),
+                      .tableSlots = slots};
   }
 
   // Start, then the given number of ticks of the view's batch.
@@ -129,27 +143,52 @@ class Form1ControllerTest : public ::testing::Test {
 TEST_F(Form1ControllerTest, LoadResetsTheSearchAndFocusesCommand1BeforeShowing) {
   // Left out of the taskbar and the switchers from the start; the focus frame shows at once.
   EXPECT_EQ(view_.order, (std::vector<std::string>{"listed:no", "focus:Command1", "show", "cues"}));
-  EXPECT_EQ(controller_.State().PrimeCount, 0);
-  EXPECT_EQ(controller_.State().PrimeTable[1], 10);
   EXPECT_FALSE(view_.timer);
+  // The search starts from the first odd prime.
+  view_.text1 = "1";
+  StartAndTick(1);
+  EXPECT_EQ(view_.Caption(ControlId::Label1), "3");
+}
+
+// Closing turns Timer1 off before the window goes, so that no tick comes in between.
+TEST_F(Form1ControllerTest, UnloadTurnsTimer1OffFirst) {
+  StartAndTick(0);
+  view_.order.clear();
+  controller_.Form_Unload();
+  EXPECT_EQ(view_.order, (std::vector<std::string>{"timer:off", "unload"}));
 }
 
 TEST_F(Form1ControllerTest, TickSearchesTheBatchTypedInText1) {
   view_.text1 = "12(";
   StartAndTick(1);
-  EXPECT_EQ(controller_.State().PrimeCount, 12);
+  // 41 is the twelfth odd prime.
   EXPECT_EQ(view_.Caption(ControlId::Label1), "41");
 }
 
-TEST_F(Form1ControllerTest, TickQueuedBehindAStopChangesNothing) {
+// A tick already queued when Timer1 was turned off, by a Stop or by closing the window.
+struct QueuedTickCase {
+  const char* name;
+  void (*turnOff)(Form1Controller&);
+};
+
+class QueuedTickTest : public Form1ControllerTest,
+                       public ::testing::WithParamInterface<QueuedTickCase> {};
+
+TEST_P(QueuedTickTest, TickAfterTimer1WentOffChangesNothing) {
   view_.text1 = "5";
   StartAndTick(1);
-  controller_.Command1_Click();
-  ASSERT_EQ(view_.Caption(ControlId::Command1), "Resume");
+  GetParam().turnOff(controller_);
+  ASSERT_FALSE(view_.timer);
   controller_.Timer1_Timer();
-  EXPECT_EQ(controller_.State().PrimeCount, 5);
   EXPECT_EQ(view_.Caption(ControlId::Label1), "13");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TurnedOff, QueuedTickTest,
+    ::testing::Values(
+        QueuedTickCase{"Stop", [](Form1Controller& controller) { controller.Command1_Click(); }},
+        QueuedTickCase{"Unload", [](Form1Controller& controller) { controller.Form_Unload(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Form1ControllerTest, FocusSelectsAllOfText1) {
   controller_.Text1_GotFocus();
@@ -171,7 +210,7 @@ TEST_P(Check1ClickTest, BoxValueSetsClientSizeControlsAndStayOnTop) {
   view_.focus = ControlId::Text1;
   controller_.Check1_Click(GetParam().value);
   EXPECT_EQ(view_.Visible(ControlId::Text1), !GetParam().cutOff);
-  EXPECT_EQ(controller_.Usable(ControlId::Text1), !GetParam().cutOff);
+  EXPECT_EQ(view_.Reachable(ControlId::Text1), !GetParam().cutOff);
   EXPECT_EQ(view_.focus, GetParam().cutOff ? ControlId::Check1 : ControlId::Text1);
   ASSERT_EQ(view_.clientSizes.size(), GetParam().client ? 1U : 0U);
   if (GetParam().client) {
@@ -247,6 +286,34 @@ TEST_F(Form1ControllerTest, FrameReportedLateIsAppliedThen) {
   EXPECT_EQ(view_.clientSizes.back(), (PixelSize{201, 98}));
 }
 
+// A settings or theme message that leaves the frame as it was moves nothing; only a frame that
+// differs from the last one the size was applied for applies it again.
+TEST_F(Form1ControllerTest, FrameChangeAppliesTheSizeOnlyForAFrameThatDiffers) {
+  view_.frame = PixelSize{2, 21};
+  controller_.Check1_Click(CheckValue::Checked);
+  ASSERT_EQ(view_.clientSizes.size(), 1U);
+  controller_.FrameChanged();
+  controller_.FrameChanged();
+  EXPECT_EQ(view_.clientSizes.size(), 1U);
+  view_.frame = PixelSize{0, 35};
+  controller_.FrameChanged();
+  controller_.FrameChanged();
+  EXPECT_EQ(view_.clientSizes, (std::vector<PixelSize>{{116, 33}, {118, 28}}));
+}
+
+// The frame the window had when it was loaded counts as applied: the layout was made for it.
+TEST_F(Form1ControllerTest, FrameKnownAtLoadIsNotAppliedAgain) {
+  FakeView framed;
+  framed.frame = PixelSize{6, 22};
+  Form1Controller controller(Edges(), framed);
+  controller.Form_Load();
+  controller.FrameChanged();
+  EXPECT_TRUE(framed.clientSizes.empty());
+  framed.frame = PixelSize{6, 30};
+  controller.FrameChanged();
+  EXPECT_EQ(framed.clientSizes, (std::vector<PixelSize>{{201, 98}}));
+}
+
 TEST_F(Form1ControllerTest, ScaleChangeAppliesTheSizeOfTheMode) {
   view_.dpi = kAt192;
   controller_.DpiChanged();
@@ -270,13 +337,7 @@ TEST_F(Form1ControllerTest, Check1SaysWhatCompactModeDoesOnThisWindowSystem) {
   EXPECT_TRUE(view_.told.empty());
   FakeView wayland;
   wayland.canKeepAbove = false;
-  Form1Controller controller(Form1Edges{.clock = &clock_,
-                                        .dialogs = &dialogs_,
-                                        .progress = &progress_,
-                                        .editor = &editor_,
-                                        .workingFolder = std::filesystem::current_path(),
-                                        .tableSlots = testing::kSmallTableSlots},
-                             wayland);
+  Form1Controller controller(Edges(), wayland);
   controller.Form_Load();
   EXPECT_EQ(wayland.Description(ControlId::Check1), kCheck1DescriptionWithoutAbove);
   EXPECT_EQ(wayland.Description(ControlId::Check1).find("above"), std::string::npos);
@@ -335,7 +396,8 @@ TEST_F(FullTableTest, FocusLeavesCommand1ForReportAndEnterClicksNothing) {
   EXPECT_EQ(view_.focus, ControlId::Command2);
   EXPECT_EQ(controller_.EnterClicks(ControlId::Text1), std::nullopt);
   controller_.Enter(ControlId::Text1, KeyPress::Fresh);
-  EXPECT_EQ(controller_.State().RunState, RunState::Stopped);
+  EXPECT_EQ(view_.Caption(ControlId::Command1), "Resume");
+  EXPECT_FALSE(view_.timer);
 }
 
 TEST_F(FullTableTest, FocusElsewhereStaysWhenTheTableFills) {
@@ -407,13 +469,14 @@ TEST_F(Form1ControllerTest, CompactModeCutsOffAllButTheLabelAndTheBox) {
   EXPECT_EQ(view_.focus, ControlId::Check1);
   for (const ControlId id : {ControlId::Command1, ControlId::Command2, ControlId::Text1}) {
     EXPECT_FALSE(view_.Visible(id)) << Form1Control(id).name;
-    EXPECT_FALSE(controller_.Usable(id)) << Form1Control(id).name;
+    EXPECT_FALSE(view_.Reachable(id)) << Form1Control(id).name;
   }
   EXPECT_TRUE(view_.Visible(ControlId::Label1));
-  EXPECT_TRUE(controller_.Usable(ControlId::Check1));
+  EXPECT_TRUE(view_.Reachable(ControlId::Check1));
   // Enter still stops the run; the Report it shows stays cut off until the full size.
   controller_.Enter(ControlId::Check1, KeyPress::Fresh);
-  EXPECT_EQ(controller_.State().RunState, RunState::Stopped);
+  EXPECT_EQ(view_.Caption(ControlId::Command1), "Resume");
+  EXPECT_FALSE(view_.timer);
   EXPECT_FALSE(view_.Visible(ControlId::Command2));
   controller_.Check1_Click(CheckValue::Unchecked);
   for (const ControlId id : {ControlId::Command1, ControlId::Command2, ControlId::Text1}) {
@@ -428,7 +491,7 @@ struct ShortcutCase {
   char key;
   bool stopped;
   bool compact;
-  bool handled;
+  ShortcutVerdict verdict;
   const char* command1After;  // Command1's caption afterwards
   std::optional<ControlId> focusAfter;
   int reportsAsked;
@@ -443,33 +506,62 @@ TEST_P(ShortcutTest, AltKeyDoesWhatItsControlDoes) {
   if (shortcut.stopped) controller_.Command1_Click();
   if (shortcut.compact) controller_.Check1_Click(CheckValue::Checked);
   view_.focus = shortcut.compact ? ControlId::Check1 : ControlId::Command1;
-  EXPECT_EQ(controller_.Shortcut(shortcut.key, KeyPress::Fresh), shortcut.handled);
+  EXPECT_EQ(controller_.Shortcut(shortcut.key, KeyPress::Fresh), shortcut.verdict);
   EXPECT_EQ(view_.Caption(ControlId::Command1), shortcut.command1After);
   EXPECT_EQ(view_.focus, shortcut.focusAfter);
   EXPECT_EQ(dialogs_.asked, shortcut.reportsAsked);
 }
 
+constexpr ShortcutVerdict kActed = ShortcutVerdict::Acted;
+constexpr ShortcutVerdict kRefused = ShortcutVerdict::Refused;
+
 INSTANTIATE_TEST_SUITE_P(
     Keys, ShortcutTest,
     ::testing::Values(
-        ShortcutCase{"S_stops", 'S', false, false, true, "Resume", ControlId::Command1, 0},
-        ShortcutCase{"s_resumes", 's', true, false, true, "Stop", ControlId::Command1, 0},
-        ShortcutCase{"S_in_compact_mode", 'S', false, true, true, "Resume", ControlId::Check1, 0},
-        ShortcutCase{"R_asks_for_the_report", 'R', true, false, true, "Resume", ControlId::Command1,
-                     1},
-        ShortcutCase{"R_while_running", 'R', false, false, false, "Stop", ControlId::Command1, 0},
-        ShortcutCase{"R_in_compact_mode", 'r', true, true, true, "Resume", ControlId::Check1, 1},
-        ShortcutCase{"B_focuses_Text1", 'B', false, false, true, "Stop", ControlId::Text1, 0},
-        ShortcutCase{"B_in_compact_mode", 'b', false, true, false, "Stop", ControlId::Check1, 0},
-        ShortcutCase{"other_key", 'X', false, false, false, "Stop", ControlId::Command1, 0}),
+        ShortcutCase{"S_stops", 'S', false, false, kActed, "Resume", ControlId::Command1, 0},
+        ShortcutCase{"s_resumes", 's', true, false, kActed, "Stop", ControlId::Command1, 0},
+        ShortcutCase{"S_in_compact_mode", 'S', false, true, kActed, "Resume", ControlId::Check1, 0},
+        ShortcutCase{"R_asks_for_the_report", 'R', true, false, kActed, "Resume",
+                     ControlId::Command1, 1},
+        ShortcutCase{"R_while_running", 'R', false, false, kRefused, "Stop", ControlId::Command1,
+                     0},
+        ShortcutCase{"R_in_compact_mode", 'r', true, true, kActed, "Resume", ControlId::Check1, 1},
+        ShortcutCase{"B_focuses_Text1", 'B', false, false, kActed, "Stop", ControlId::Text1, 0},
+        ShortcutCase{"B_in_compact_mode", 'b', false, true, kRefused, "Stop", ControlId::Check1, 0},
+        ShortcutCase{"other_key", 'X', false, false, ShortcutVerdict::NotOurs, "Stop",
+                     ControlId::Command1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What each front end does with a verdict: every one but NotOurs keeps the key from the toolkit,
+// and only a refusal is heard, as the access key of a disabled control is on Windows.
+struct VerdictCase {
+  const char* name;
+  ShortcutVerdict verdict;
+  bool taken;
+  bool warns;
+};
+
+class VerdictTest : public ::testing::TestWithParam<VerdictCase> {};
+
+TEST_P(VerdictTest, OnlyARefusalWarnsAndOnlyAKeyNotOursGoesOn) {
+  EXPECT_EQ(Taken(GetParam().verdict), GetParam().taken);
+  EXPECT_EQ(Warns(GetParam().verdict), GetParam().warns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, VerdictTest,
+    ::testing::Values(VerdictCase{"Acted", ShortcutVerdict::Acted, true, false},
+                      VerdictCase{"Swallowed", ShortcutVerdict::Swallowed, true, false},
+                      VerdictCase{"Refused", ShortcutVerdict::Refused, true, true},
+                      VerdictCase{"NotOurs", ShortcutVerdict::NotOurs, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Form1ControllerTest, AltCTogglesTheBoxAsAClickWould) {
-  EXPECT_TRUE(controller_.Shortcut('C', KeyPress::Fresh));
+  EXPECT_EQ(controller_.Shortcut('C', KeyPress::Fresh), ShortcutVerdict::Acted);
   EXPECT_EQ(view_.check1, CheckValue::Checked);
   EXPECT_EQ(view_.clientSizes.back().width, 118);
   EXPECT_EQ(view_.onTop, true);
-  EXPECT_TRUE(controller_.Shortcut('c', KeyPress::Fresh));
+  EXPECT_EQ(controller_.Shortcut('c', KeyPress::Fresh), ShortcutVerdict::Acted);
   EXPECT_EQ(view_.check1, CheckValue::Unchecked);
   EXPECT_EQ(view_.clientSizes.back().width, 201);
   EXPECT_EQ(view_.onTop, false);
@@ -537,11 +629,10 @@ TEST_F(FullTableTest, TheEndOfTheSearchIsAnnounced) {
   EXPECT_EQ(view_.Description(ControlId::Label1), "31");
 }
 
-TEST_F(FullTableTest, AltSDoesNothingOnceTheTableIsFull) {
+TEST_F(FullTableTest, AltSIsRefusedOnceTheTableIsFull) {
   StartAndTick(1);
   const std::size_t announcements = view_.announced.size();
-  EXPECT_FALSE(controller_.Shortcut('S', KeyPress::Fresh));
-  EXPECT_EQ(controller_.State().RunState, RunState::Stopped);
+  EXPECT_EQ(controller_.Shortcut('S', KeyPress::Fresh), ShortcutVerdict::Refused);
   EXPECT_EQ(view_.Caption(ControlId::Command1), "Resume");
   EXPECT_FALSE(view_.timer);
   EXPECT_EQ(view_.announced.size(), announcements);
@@ -552,12 +643,16 @@ struct HeldKeyCase {
   const char* name;
   bool stoppedFirst;
   std::optional<ControlId> focus;
-  char shortcut;  // '\0' for Enter
-  bool taken;     // what Shortcut answers for a repeat
+  char shortcut;           // '\0' for Enter
+  ShortcutVerdict fresh;   // what Shortcut answers for the first press
+  ShortcutVerdict repeat;  // and for each repeat
   const char* command1After;
   int reportsAsked;
   std::optional<CheckValue> check1After;
 };
+
+constexpr ShortcutVerdict kSwallowed = ShortcutVerdict::Swallowed;
+constexpr ShortcutVerdict kNotOurs = ShortcutVerdict::NotOurs;
 
 class HeldKeyTest : public Form1ControllerTest,
                     public ::testing::WithParamInterface<HeldKeyCase> {};
@@ -575,9 +670,9 @@ TEST_P(HeldKeyTest, ActsOnceHoweverLongItIsHeld) {
     if (held.shortcut == '\0') {
       controller_.Enter(view_.focus, press);
     } else if (press == KeyPress::Repeat) {
-      EXPECT_EQ(controller_.Shortcut(held.shortcut, press), held.taken);
+      EXPECT_EQ(controller_.Shortcut(held.shortcut, press), held.repeat);
     } else {
-      controller_.Shortcut(held.shortcut, press);
+      EXPECT_EQ(controller_.Shortcut(held.shortcut, press), held.fresh);
     }
   }
   EXPECT_EQ(view_.Caption(ControlId::Command1), held.command1After);
@@ -589,24 +684,24 @@ TEST_P(HeldKeyTest, ActsOnceHoweverLongItIsHeld) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, HeldKeyTest,
-    ::testing::Values(
-        HeldKeyCase{"Enter_starts_once", false, ControlId::Command1, '\0', true, "Stop", 0,
-                    std::nullopt},
-        HeldKeyCase{"Enter_resumes_once", true, ControlId::Text1, '\0', true, "Stop", 0,
-                    std::nullopt},
-        HeldKeyCase{"Enter_on_Report_asks_once", true, ControlId::Command2, '\0', true, "Resume", 1,
-                    std::nullopt},
-        HeldKeyCase{"AltS_starts_once", false, ControlId::Command1, 'S', true, "Stop", 0,
-                    std::nullopt},
-        HeldKeyCase{"AltR_asks_once", true, ControlId::Command1, 'r', true, "Resume", 1,
-                    std::nullopt},
-        HeldKeyCase{"AltC_toggles_once", false, ControlId::Command1, 'C', true, "Start", 0,
-                    CheckValue::Checked},
-        // Not available before a stop: the repeats are swallowed all the same, no beep.
-        HeldKeyCase{"AltR_before_a_stop", false, ControlId::Command1, 'R', true, "Start", 0,
-                    std::nullopt},
-        HeldKeyCase{"AltX_is_no_shortcut", false, ControlId::Command1, 'X', false, "Start", 0,
-                    std::nullopt}),
+    ::testing::Values(HeldKeyCase{"Enter_starts_once", false, ControlId::Command1, '\0', kActed,
+                                  kSwallowed, "Stop", 0, std::nullopt},
+                      HeldKeyCase{"Enter_resumes_once", true, ControlId::Text1, '\0', kActed,
+                                  kSwallowed, "Stop", 0, std::nullopt},
+                      HeldKeyCase{"Enter_on_Report_asks_once", true, ControlId::Command2, '\0',
+                                  kActed, kSwallowed, "Resume", 1, std::nullopt},
+                      HeldKeyCase{"AltS_starts_once", false, ControlId::Command1, 'S', kActed,
+                                  kSwallowed, "Stop", 0, std::nullopt},
+                      HeldKeyCase{"AltR_asks_once", true, ControlId::Command1, 'r', kActed,
+                                  kSwallowed, "Resume", 1, std::nullopt},
+                      HeldKeyCase{"AltC_toggles_once", false, ControlId::Command1, 'C', kActed,
+                                  kSwallowed, "Start", 0, CheckValue::Checked},
+                      // Not available before a stop: the first press is refused, the repeats are
+                      // swallowed without a warning each.
+                      HeldKeyCase{"AltR_before_a_stop", false, ControlId::Command1, 'R', kRefused,
+                                  kSwallowed, "Start", 0, std::nullopt},
+                      HeldKeyCase{"AltX_is_no_shortcut", false, ControlId::Command1, 'X', kNotOurs,
+                                  kNotOurs, "Start", 0, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Form1ControllerEdges, MissingEdgeIsRefusedByName) {

@@ -1,5 +1,6 @@
 // Tests of the progress window's model: bar width, caption, where the caption goes, the steps
-// Progress and Msg take on a window, and which of the bar's values are sent.
+// Progress and Msg take on a window, the bar's value and its text as assistive technology reads
+// them and which values are sent, and the screen the window takes when first shown.
 #include "ui/progress_model.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iomanip>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,18 +123,18 @@ class FakeProgressView final : public ProgressView {
     calls.push_back("CaptionSize");
     return TwipsExtent{100.0 * static_cast<double>(caption.size()), 200.0};
   }
-  void SetValue(std::int16_t Percent) override {
-    calls.push_back("SetValue " + std::to_string(Percent));
-    value = Percent;
+  void SetValue(const BarValue& set) override {
+    calls.push_back("SetValue " + std::to_string(set.percent) + " " + set.text);
+    value = set;
   }
   void SendValue() override {
     calls.push_back("SendValue");
-    sent.push_back(value);
+    sent.push_back(value.percent);
   }
   void Repaint() override { calls.push_back("Repaint"); }
 
   std::string caption{kDisplayDesignCaption};
-  std::int16_t value = 0;
+  BarValue value;
   // The values sent to assistive technology, in order.
   std::vector<int> sent;
   bool shown = false;
@@ -155,7 +157,7 @@ TEST_F(ProgressStepsTest, ProgressShowsTheBarAndCentresTheNewCaption) {
   EXPECT_DOUBLE_EQ(state.displayPlace.left, place.left);
   EXPECT_DOUBLE_EQ(state.displayPlace.top, place.top);
   EXPECT_EQ(view.calls, (std::vector<std::string>{"Show", "SetCaption 50%", "CaptionSize",
-                                                  "SetValue 50", "SendValue", "Repaint"}));
+                                                  "SetValue 50 50%", "SendValue", "Repaint"}));
 }
 
 TEST_F(ProgressStepsTest, ProgressAboveOneHundredOnlyHides) {
@@ -182,7 +184,7 @@ TEST_F(ProgressStepsTest, MsgHidesTheBarAndPlacesByThePreviousCaption) {
   EXPECT_DOUBLE_EQ(state.displayPlace.left, place.left);
   EXPECT_DOUBLE_EQ(state.displayPlace.top, place.top);
   EXPECT_EQ(view.calls, (std::vector<std::string>{"Show", "CaptionSize", "SetCaption Busy writing",
-                                                  "Repaint"}));
+                                                  "SetValue 100 Busy writing", "Repaint"}));
   // The bar stays hidden through Progress until a Msg with Reset.
   Progress(state, view, 30);
   EXPECT_FALSE(state.barVisible);
@@ -204,7 +206,7 @@ TEST_P(SentValuesTest, FirstValueThenOneAQuarter) {
   EXPECT_EQ(view.sent, GetParam().sent);
   // Every value is there to be read all the same.
   if (!GetParam().percents.empty() && !ProgressHides(GetParam().percents.back())) {
-    EXPECT_EQ(view.value, std::max<std::int16_t>(GetParam().percents.back(), 0));
+    EXPECT_EQ(view.value.percent, std::max<std::int16_t>(GetParam().percents.back(), 0));
   }
 }
 
@@ -263,6 +265,45 @@ TEST_F(ProgressStepsTest, MsgWithResetHidesAndBringsTheBarBack) {
   EXPECT_EQ(view.caption, "Busy");
   EXPECT_EQ(view.calls, std::vector<std::string>{"Hide"});
 }
+
+// What a screen reader reads of the bar after each call: the number in 0..100 and the text the
+// window shows for it. Hiding and Msg's reset change neither; a message changes only the text.
+struct ReadValueCase {
+  const char* name;
+  std::vector<std::string> calls;  // a percentage for Progress, "msg:<text>" or "reset"
+  BarValue value;
+};
+
+class ReadValueTest : public ProgressStepsTest,
+                      public ::testing::WithParamInterface<ReadValueCase> {};
+
+TEST_P(ReadValueTest, NumberAndTextAreWhatTheWindowShows) {
+  for (const std::string& call : GetParam().calls) {
+    if (call == "reset") {
+      Msg(state, view, "", true);
+    } else if (call.rfind("msg:", 0) == 0) {
+      Msg(state, view, call.substr(4), false);
+    } else {
+      Progress(state, view, static_cast<std::int16_t>(std::stoi(call)));
+    }
+  }
+  EXPECT_EQ(state.value, GetParam().value);
+  EXPECT_EQ(view.value, GetParam().value);
+  EXPECT_GE(view.value.percent, kBarMinimum);
+  EXPECT_LE(view.value.percent, kBarMaximum);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, ReadValueTest,
+    ::testing::Values(
+        ReadValueCase{"NeverShown", {}, {0, "0%"}},
+        ReadValueCase{"Percentage", {"37"}, {37, "37%"}},
+        ReadValueCase{"BelowZero", {"-5"}, {0, "0%"}},
+        ReadValueCase{"HiddenKeepsTheLast", {"100", "101"}, {100, "100%"}},
+        ReadValueCase{"MessageInPlaceOfTheBar", {"37", "msg:Busy"}, {37, "Busy"}},
+        ReadValueCase{"ResetKeepsTheMessage", {"37", "msg:Busy", "reset"}, {37, "Busy"}},
+        ReadValueCase{"ProgressAfterAMessage", {"37", "msg:Busy", "40"}, {40, "40%"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zorvane
@@ -338,6 +379,37 @@ INSTANTIATE_TEST_SUITE_P(
                           "ScreenAboveAndLeft", {-1280, -1024, 1280, 1024}, {-809, -533, 337, 41}},
                       // A screen narrower than the window puts its left edge off the screen's.
                       CentreCase{"NarrowScreen", {0, 0, 300, 200}, {-18, 79, 337, 41}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The screen taken at the first show, and the window's DPI and place from it.
+struct FirstShowCase {
+  const char* name;
+  std::optional<ScreenArea> owners;
+  ScreenArea own;
+  FirstShowLayout layout;
+};
+
+constexpr ScreenArea kPrimaryAt96{{0, 0, 1024, 768}, {96.0, 96.0}};
+
+class FirstShowTest : public ::testing::TestWithParam<FirstShowCase> {};
+
+TEST_P(FirstShowTest, TakesTheOwnersScreenOrItsOwn) {
+  EXPECT_EQ(FirstShowOn(GetParam().owners, GetParam().own), GetParam().layout);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FirstShowTest,
+    ::testing::Values(
+        // 5055 x 615 twips are 505.5 x 61.5 pixels at 144 dpi: both ties go to the even pixel.
+        FirstShowCase{"OwnerOnASecondScreen",
+                      ScreenArea{{1920, 0, 1280, 1024}, {144.0, 144.0}},
+                      kPrimaryAt96,
+                      {{144.0, 144.0}, {2307, 481, 506, 62}}},
+        FirstShowCase{"OwnerOnItsScreenScaledUp",
+                      ScreenArea{{0, 0, 1024, 768}, {192.0, 192.0}},
+                      kPrimaryAt96,
+                      {{192.0, 192.0}, {175, 343, 674, 82}}},
+        FirstShowCase{"NoOwner", std::nullopt, kPrimaryAt96, {{96.0, 96.0}, {343, 363, 337, 41}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -33,6 +33,8 @@ Form1Controller::~Form1Controller() = default;
 
 void Form1Controller::Form_Load() {
   ResetSearch(*state_);
+  // The front end has laid the window out at its full size for the frame it has now.
+  frame_ = view_.FrameSize();
   // The front end describes the controls as the model has them, which says "above".
   if (!view_.CanKeepAbove()) {
     view_.SetDescription(ControlId::Check1, kCheck1DescriptionWithoutAbove);
@@ -41,6 +43,11 @@ void Form1Controller::Form_Load() {
   view_.SetFocus(ControlId::Command1);
   view_.Show();
   view_.ShowFocusCues();
+}
+
+void Form1Controller::Form_Unload() {
+  SetTimerEnabled(false);
+  view_.Unload();
 }
 
 void Form1Controller::Command1_Click() {
@@ -74,31 +81,40 @@ void Form1Controller::Check1_Click(CheckValue value) {
 
 void Form1Controller::Text1_GotFocus() { view_.SelectAllOfText1(); }
 
-bool Form1Controller::Shortcut(char key, KeyPress press) {
+ShortcutVerdict Form1Controller::Shortcut(char key, KeyPress press) {
   const std::optional<ControlId> control = ShortcutControl(key);
-  if (!control) return false;
-  // Taken, so that a held key neither acts again nor beeps.
-  if (!Acts(press)) return true;
-  if (control == ControlId::Command1 && enabled_.at(Index(ControlId::Command1))) {
-    Command1_Click();
-    return true;
+  if (!control) return ShortcutVerdict::NotOurs;
+  // A held key neither acts again nor warns again.
+  if (!Acts(press)) return ShortcutVerdict::Swallowed;
+  return ShortcutActs(*control);
+}
+
+ShortcutVerdict Form1Controller::ShortcutActs(ControlId control) {
+  switch (control) {
+    case ControlId::Command1:
+      if (!enabled_.at(Index(ControlId::Command1))) return ShortcutVerdict::Refused;
+      Command1_Click();
+      return ShortcutVerdict::Acted;
+    case ControlId::Command2:
+      // Report works from compact mode too, as Enter does for Command1.
+      if (!visible_.at(Index(ControlId::Command2))) return ShortcutVerdict::Refused;
+      Command2_Click();
+      return ShortcutVerdict::Acted;
+    case ControlId::Check1: {
+      const CheckValue toggled = Check1Toggled(check1_);
+      view_.SetCheck1Value(toggled);
+      Check1_Click(toggled);
+      return ShortcutVerdict::Acted;
+    }
+    case ControlId::Text1:
+      if (!Usable(ControlId::Text1)) return ShortcutVerdict::Refused;
+      view_.SetFocus(ControlId::Text1);
+      return ShortcutVerdict::Acted;
+    case ControlId::Label1:
+      break;
   }
-  // Report works from compact mode too, as Enter does for Command1.
-  if (control == ControlId::Command2 && visible_.at(Index(ControlId::Command2))) {
-    Command2_Click();
-    return true;
-  }
-  if (control == ControlId::Check1) {
-    const CheckValue toggled = Check1Toggled(check1_);
-    view_.SetCheck1Value(toggled);
-    Check1_Click(toggled);
-    return true;
-  }
-  if (control == ControlId::Text1 && Usable(ControlId::Text1)) {
-    view_.SetFocus(ControlId::Text1);
-    return true;
-  }
-  return false;
+  // Label1 has no shortcut.
+  return ShortcutVerdict::NotOurs;
 }
 
 std::optional<ControlId> Form1Controller::EnterClicks(std::optional<ControlId> focused) const {
@@ -133,15 +149,18 @@ void Form1Controller::Activated() {
 
 void Form1Controller::DpiChanged() { ApplyClientSize(); }
 
-void Form1Controller::FrameChanged() { ApplyClientSize(); }
+void Form1Controller::FrameChanged() {
+  if (view_.FrameSize() == frame_) return;
+  ApplyClientSize();
+}
 
 void Form1Controller::Minimised(bool minimised) {
   view_.SetListedInSwitchers(minimised || kForm1Kind.listedWhileShown);
 }
 
 void Form1Controller::ApplyClientSize() {
-  if (const std::optional<PixelSize> client =
-          Form1ClientSize(check1_, view_.FrameSize(), view_.WindowDpi())) {
+  frame_ = view_.FrameSize();
+  if (const std::optional<PixelSize> client = Form1ClientSize(check1_, frame_, view_.WindowDpi())) {
     view_.SetClientSize(*client);
   }
 }

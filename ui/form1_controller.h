@@ -1,7 +1,7 @@
-// The main window's behaviour, written once for both front ends: start-up, the three commands
-// and the tick, compact mode, the Enter key and the Alt shortcuts (a held key acts once), where
-// the focus goes, and what a screen reader is told. It owns the search record and the edges, and
-// changes the window only through a Form1View.
+// The main window's behaviour, written once for both front ends: start-up and closing, the three
+// commands and the tick, compact mode, the Enter key and the Alt shortcuts (a held key acts once),
+// where the focus goes, the frame the window system draws, and what a screen reader is told. It
+// owns the search record and the edges, and changes the window only through a Form1View.
 #pragma once
 
 #include <array>
@@ -23,6 +23,21 @@
 
 namespace zorvane {
 
+// What became of an Alt shortcut pressed in the main window; each front end takes every verdict
+// but NotOurs from its toolkit, and sounds the system's warning for Refused.
+enum class ShortcutVerdict {
+  Acted,      // its action ran
+  Swallowed,  // a held key's repeat: taken, and nothing done or heard
+  // One of ours whose action is not available now (Report while running, the batch size in
+  // compact mode, Start once the table is full): taken, with the warning sound Windows gives the
+  // access key of a disabled control, so that the user learns the key did nothing.
+  Refused,
+  NotOurs,  // none of the window's shortcuts: left to the toolkit and the window system
+};
+
+constexpr bool Taken(ShortcutVerdict verdict) { return verdict != ShortcutVerdict::NotOurs; }
+constexpr bool Warns(ShortcutVerdict verdict) { return verdict == ShortcutVerdict::Refused; }
+
 class Form1Controller final : private RunView {
  public:
   // Throws std::invalid_argument when an edge is missing; `view` outlives the controller.
@@ -33,6 +48,9 @@ class Form1Controller final : private RunView {
 
   // The search reset, the focus on Command1, the window shown with its focus frame.
   void Form_Load();
+  // The window is being closed: Timer1 is turned off first, so that no tick comes in between,
+  // then the window goes and the program's loop ends.
+  void Form_Unload();
   void Command1_Click();
   void Command2_Click();
   // A tick that comes after the timer was turned off (queued behind a Stop) does nothing.
@@ -43,9 +61,8 @@ class Form1Controller final : private RunView {
   void Text1_GotFocus();
 
   // An Alt shortcut: start/stop/resume, report, compact mode (the box toggles as if clicked),
-  // batch size (the focus goes to Text1). False when the key is none of them or its action is
-  // not available now. A repeat of a shortcut's key is taken and does nothing.
-  bool Shortcut(char key, KeyPress press);
+  // batch size (the focus goes to Text1). A repeat of a shortcut's key is swallowed.
+  ShortcutVerdict Shortcut(char key, KeyPress press);
 
   // Enter that no control took: Report when it has the focus, otherwise Command1 unless it is
   // disabled for good.
@@ -57,19 +74,16 @@ class Form1Controller final : private RunView {
   // is remembered and given back, or the first one that can take it, and its focus frame shown.
   void Deactivated();
   void Activated();
-  // The screen's scale changed and the front end laid the controls out anew, or the window
-  // system reported a new frame (late, or after a theme change): the window's size is applied
-  // again for the mode it is in.
+  // The screen's scale changed and the front end laid the controls out anew: the window's size is
+  // applied again for the mode it is in.
   void DpiChanged();
+  // The window system may have drawn a new frame (reported late, or after a settings or theme
+  // change): the size is applied again only when the frame differs from the last one it was
+  // applied for, so that a message that changes nothing moves nothing.
   void FrameChanged();
   // The window was minimised or brought back. Minimised, it is listed in the taskbar and the
   // window switcher, so the desktop's own means bring it back; shown, it is not.
   void Minimised(bool minimised);
-
-  // Shown, not cut off by compact mode, enabled, and able to take the focus.
-  bool Usable(ControlId id) const;
-  SearchState& State() { return *state_; }
-  const SearchState& State() const { return *state_; }
 
  private:
   void SetCommand1Caption(std::string_view caption) override;
@@ -82,10 +96,14 @@ class Form1Controller final : private RunView {
   // A control about to become hidden or disabled hands the focus on first: a window without a
   // focused control takes no Tab or Enter.
   void MoveFocusOff(ControlId id);
+  // Shown, not cut off by compact mode, enabled, and able to take the focus.
+  bool Usable(ControlId id) const;
   // The next control after `id` in tab order that can take the focus.
   std::optional<ControlId> NextUsable(ControlId id) const;
+  // What a fresh press of a shortcut's key does for `control`.
+  ShortcutVerdict ShortcutActs(ControlId control);
   void SetCutOff(bool cutOff);
-  // The client area for the box's value inside the frame the window has now.
+  // The client area for the box's value inside the frame the window has now, which is remembered.
   void ApplyClientSize();
   // Shown by run control and not cut off by compact mode.
   bool InView(ControlId id) const;
@@ -108,6 +126,8 @@ class Form1Controller final : private RunView {
   bool cutOff_ = false;
   bool timerEnabled_ = false;
   CheckValue check1_ = CheckValue::Unchecked;
+  // The frame the window's size was last applied for, or that it had when it was loaded.
+  std::optional<PixelSize> frame_;
   std::optional<ControlId> lastFocus_;
   std::optional<Seconds> latestPrimeToldAt_;
 };

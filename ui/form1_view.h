@@ -47,11 +47,15 @@ class Form1View {
   virtual void SetListedInSwitchers(bool listed) = 0;
   // Whether the window system can keep a window above the others.
   virtual bool CanKeepAbove() const = 0;
-  // Sets or clears stay-on-top of f without moving, resizing or activating it. The main window's
-  // public operation: each front end implements it here, once.
+  // Sets or clears stay-on-top of f without moving, resizing or activating it, and without
+  // showing or hiding it: a hidden window stays hidden, and is above the others once shown. The
+  // main window's public operation: each front end implements it here, once.
   virtual void SetWindowOnTop(FormId f, bool bAlwaysOnTop) = 0;
   virtual void SetTimerEnabled(bool enabled) = 0;
   virtual void Show() = 0;
+  // Closes the window for good: it goes, the progress window it owns with it, and the program's
+  // loop ends.
+  virtual void Unload() = 0;
 };
 
 }  // namespace zorvane

@@ -41,6 +41,13 @@ PixelRect CentredPlace(PixelRect screen, PixelSize window) {
                    screen.top + (screen.height - window.height) / 2, window.width, window.height};
 }
 
+FirstShowLayout FirstShowOn(const std::optional<ScreenArea>& ownersScreen,
+                            const ScreenArea& ownScreen) {
+  const ScreenArea& screen = ownersScreen ? *ownersScreen : ownScreen;
+  return FirstShowLayout{screen.dpi,
+                         CentredPlace(screen.area, TwipsToPixels(kTemplateClient, screen.dpi))};
+}
+
 std::vector<PaintStep> PaintList(const ProgressState& state, Dpi dpi) {
   std::vector<PaintStep> steps;
   if (state.barVisible) {
@@ -72,7 +79,8 @@ void Progress(ProgressState& state, ProgressView& view, std::int16_t Percent) {
   view.SetCaption(ProgressCaption(Percent));
   state.displayPlace = PlaceFor(view);
   const std::int16_t shown = ShownPercent(Percent);
-  view.SetValue(shown);
+  state.value = BarValue{shown, ProgressCaption(shown)};
+  view.SetValue(state.value);
   if (SendsValue(state.valueSent, shown)) {
     state.valueSent = shown;
     view.SendValue();
@@ -92,6 +100,8 @@ void Msg(ProgressState& state, ProgressView& view, std::string_view Message, boo
   // Placed by the size of the previous caption, then given the message.
   state.displayPlace = PlaceFor(view);
   view.SetCaption(Message);
+  state.value.text = Message;
+  view.SetValue(state.value);
   view.Repaint();
 }
 

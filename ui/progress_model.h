@@ -52,9 +52,39 @@ TwipsPoint DisplayPlace(double widthTwips, double heightTwips);
 // Front in pixels for its width in twips: Back's left edge, top and height, rounded as the rest.
 PixelRect FrontPixels(float frontWidth, Dpi dpi);
 
-// Where the window goes when first shown: centred on the screen (in pixels) of its owner, or on
-// its own screen when it has none.
+// A window of `window` pixels centred on a screen's area (in pixels).
 PixelRect CentredPlace(PixelRect screen, PixelSize window);
+
+// A screen as the window system describes it: its area in pixels and its DPI.
+struct ScreenArea {
+  PixelRect area;
+  Dpi dpi;
+};
+
+// How the window is laid out when first shown: the DPI it is measured and drawn at from then on,
+// and its place, the size included.
+struct FirstShowLayout {
+  Dpi dpi;
+  PixelRect place;
+  friend bool operator==(const FirstShowLayout&, const FirstShowLayout&) = default;
+};
+
+// The window takes the screen of its owner (the main window), or its own when it has none, at
+// its first show rather than when it is made: the main window may have been moved to another
+// screen in between. It is sized for that screen's DPI and centred on it.
+FirstShowLayout FirstShowOn(const std::optional<ScreenArea>& ownersScreen,
+                            const ScreenArea& ownScreen);
+
+// The bar as assistive technology reads it: a value in a range of kBarMinimum to kBarMaximum, and
+// the text said for it, which is what the window shows: the percentage's caption ("37%") after
+// Progress, or the message Msg shows in place of the bar. Msg leaves the number as it was.
+inline constexpr std::int16_t kBarMinimum = 0;
+inline constexpr std::int16_t kBarMaximum = 100;
+struct BarValue {
+  std::int16_t percent = kBarMinimum;
+  std::string text = "0%";
+  friend bool operator==(const BarValue&, const BarValue&) = default;
+};
 
 // The bar's value is sent to assistive technology when it first shows and then once per
 // quarter: the report is written on the program's one thread, so every value sent meanwhile
@@ -73,7 +103,9 @@ struct ProgressState {
   TwipsPoint displayPlace = kDisplayDesignPlace;
   // Back and Front, shown or hidden together.
   bool barVisible = true;
-  // The value last sent to assistive technology since the window was shown.
+  // What assistive technology reads of the bar, and the percentage last sent to it since the
+  // window was shown.
+  BarValue value;
   std::optional<std::int16_t> valueSent;
 };
 
@@ -105,8 +137,9 @@ class ProgressView {
   virtual void SetCaption(std::string_view caption) = 0;
   // Display's size for its caption now.
   virtual TwipsExtent CaptionSize() const = 0;
-  // The bar's percentage as assistive technology reads it when it asks; nothing is sent.
-  virtual void SetValue(std::int16_t Percent) = 0;
+  // The bar's value and its text as assistive technology reads them when it asks, in the range
+  // kBarMinimum..kBarMaximum; nothing is sent.
+  virtual void SetValue(const BarValue& value) = 0;
   // Tells assistive technology that the value has changed, at once; Progress calls it only as
   // SendsValue allows.
   virtual void SendValue() = 0;
@@ -116,11 +149,12 @@ class ProgressView {
 
 // 0..100 shows the window with the bar at that percentage (below 0 counts as 0) and Display
 // centred by its new caption, and sends the value as SendsValue says; 101 and above hide it,
-// leaving bar and caption as they were.
+// leaving bar, caption and value as they were.
 void Progress(ProgressState& state, ProgressView& view, std::int16_t Percent);
 
-// Shows `Message` in place of the bar, Display placed by the size of the caption it had before;
-// with `Reset`, hides the window and brings the bar back, leaving the caption as it was.
+// Shows `Message` in place of the bar, Display placed by the size of the caption it had before,
+// and the message as the value's text, not sent; with `Reset`, hides the window and brings the
+// bar back, leaving the caption and the value as they were.
 void Msg(ProgressState& state, ProgressView& view, std::string_view Message, bool Reset);
 
 }  // namespace zorvane

@@ -41,6 +41,7 @@ struct PixelRect {
 struct Dpi {
   double x = 96.0;
   double y = 96.0;
+  friend bool operator==(const Dpi&, const Dpi&) = default;
 };
 
 struct Rgb {

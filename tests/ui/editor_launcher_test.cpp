@@ -14,6 +14,23 @@
 
 namespace zorvane {
 
+// What the launcher keeps to itself: the openers started and not yet seen to end, so that a test
+// knows when the launcher has heard how each ended, even one that ended well and says nothing.
+class XdgEditorLauncherProbe {
+ public:
+  static std::size_t Watching(const XdgEditorLauncher& launcher) {
+    return launcher.watches_.size();
+  }
+};
+
+namespace {
+
+std::size_t Watching(const XdgEditorLauncher& launcher) {
+  return XdgEditorLauncherProbe::Watching(launcher);
+}
+
+}  // namespace
+
 class EditorLauncherTest : public QObject {
   Q_OBJECT
 
@@ -53,7 +70,7 @@ void EditorLauncherTest::PassesTheAbsolutePathAsOneArgumentWithoutAShell() {
       launcher.Launch(file.toStdString(), [&failed](std::string_view) { failed = true; });
   QVERIFY2(result.Ok, result.Error.c_str());
   QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file), 10000);
-  QTRY_COMPARE_WITH_TIMEOUT(launcher.Watching(), std::size_t{0}, 10000);
+  QTRY_COMPARE_WITH_TIMEOUT(Watching(launcher), std::size_t{0}, 10000);
   QVERIFY(!failed);
 }
 
@@ -63,7 +80,7 @@ void EditorLauncherTest::ReportsAProgramThatCannotStart() {
   QVERIFY(!result.Ok);
   QCOMPARE(QString::fromStdString(result.Error),
            QStringLiteral("/nonexistent/xdg-open could not be started: No such file or directory"));
-  QCOMPARE(launcher.Watching(), std::size_t{0});
+  QCOMPARE(Watching(launcher), std::size_t{0});
 }
 
 void EditorLauncherTest::ReportsAnOpenerThatFailsAfterStarting_data() {
@@ -90,7 +107,7 @@ void EditorLauncherTest::ReportsAnOpenerThatFailsAfterStarting() {
   const Outcome result =
       launcher.Launch("/tmp/Primes.txt", [&heard](std::string_view said) { heard = said; });
   QVERIFY2(result.Ok, result.Error.c_str());
-  QTRY_COMPARE_WITH_TIMEOUT(launcher.Watching(), std::size_t{0}, 10000);
+  QTRY_COMPARE_WITH_TIMEOUT(Watching(launcher), std::size_t{0}, 10000);
   if (reason.isEmpty()) {
     QVERIFY(!heard.has_value());
   } else {

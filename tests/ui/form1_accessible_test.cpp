@@ -167,7 +167,7 @@ void Form1AccessibleTest::ControlsSayWhatTheyAreAndTheirShortcut() {
 void Form1AccessibleTest::LabelKeepsItsNameAndTellsThePrimeInItsDescription() {
   auto& label = fixture_.Control<QLabel>("Label1");
   fixture_.Control<QPushButton>("Command1").click();
-  fixture_.Form().Timer1_Timer();
+  fixture_.Tick();
   QCOMPARE(label.text(), QString("7927"));
   QAccessibleInterface& iface = Accessible(label);
   QCOMPARE(iface.text(QAccessible::Name), QString("Latest prime"));
@@ -218,7 +218,7 @@ void Form1AccessibleTest::RunChangesAreAnnouncedWithoutMovingTheFocus() {
   command1.setFocus();
   const AnnouncementLog log;
   command1.click();
-  fixture_.Form().Timer1_Timer();
+  fixture_.Tick();
   command1.click();
   const QString stopped = "Stopped. Latest prime: " + fixture_.Control<QLabel>("Label1").text();
   command1.click();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTimer>
 #include <QtTest>
 #include <cstdint>
 #include <filesystem>
@@ -47,6 +48,11 @@ class Form1Fixture {
   void Close() { form_.reset(); }
 
   Form1& Form() const { return *form_; }
+  // One tick of Timer1, as the timer gives it: its timeout signal. A tick while the timer is off
+  // does nothing.
+  void Tick() const {
+    if (!QMetaObject::invokeMethod(&Control<QTimer>("Timer1"), "timeout")) qFatal("no tick");
+  }
   template <typename T>
   T& Control(const char* name) const {
     T* control = form_->findChild<T*>(name);

@@ -26,6 +26,8 @@ class Form1KeyboardTest : public QObject {
 
   void AltShortcutsReachTheirActions_data();
   void AltShortcutsReachTheirActions();
+  void AltKeyIsKeptFromTheToolkitUnlessItIsNotOurs_data();
+  void AltKeyIsKeptFromTheToolkitUnlessItIsNotOurs();
   void HeldKeyActsOnce_data();
   void HeldKeyActsOnce();
   void FocusIsDrawnOnEveryControl_data();
@@ -91,6 +93,29 @@ void Form1KeyboardTest::AltShortcutsReachTheirActions() {
   QCOMPARE(fixture_.dialogs.asked, reportsAsked);
   // The captions carry no mnemonic.
   QCOMPARE(check1.text(), QString("Compact mode"));
+}
+
+// The controller's verdict decides what Qt does with the key: a shortcut that acted, and one
+// that cannot act now (refused, with the system's warning sound), are both kept from the toolkit;
+// a letter that is none of the shortcuts goes on to it.
+void Form1KeyboardTest::AltKeyIsKeptFromTheToolkitUnlessItIsNotOurs_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<bool>("taken");
+  QTest::addColumn<QString>("command1");
+  QTest::newRow("S acts") << int(Qt::Key_S) << true << "Stop";
+  QTest::newRow("R is refused before a stop") << int(Qt::Key_R) << true << "Start";
+  QTest::newRow("X is not ours") << int(Qt::Key_X) << false << "Start";
+}
+
+void Form1KeyboardTest::AltKeyIsKeptFromTheToolkitUnlessItIsNotOurs() {
+  QFETCH(int, key);
+  QFETCH(bool, taken);
+  QFETCH(QString, command1);
+  QKeyEvent press(QEvent::KeyPress, key, Qt::AltModifier, QString(QChar(key).toLower()));
+  QApplication::sendEvent(&fixture_.Form(), &press);
+  QCOMPARE(press.isAccepted(), taken);
+  QCOMPARE(fixture_.Control<QPushButton>("Command1").text(), command1);
+  QCOMPARE(fixture_.dialogs.asked, 0);
 }
 
 void Form1KeyboardTest::HeldKeyActsOnce_data() {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -106,7 +107,7 @@ void Form1ReportTest::MakeForm(std::int32_t tableSlots) {
   edges.dialogs = &dialogs_;
   edges.progress = progress_.get();
   edges.workingFolder = folder_->path().toStdString();
-  progress_->KeepAbove(fixture_.Make(edges));
+  progress_->SetOwner(fixture_.Make(edges));
 }
 
 void Form1ReportTest::cleanup() {
@@ -121,7 +122,7 @@ void Form1ReportTest::StoppedRunOf(int batch) {
   Control<QLineEdit>("Text1")->setText(QString::number(batch));
   fixture_.clock.moment = 10.0;
   Control<QPushButton>("Command1")->click();
-  Form().Timer1_Timer();
+  fixture_.Tick();
   fixture_.clock.moment = 12.5;
   Control<QPushButton>("Command1")->click();
   QCOMPARE(Control<QPushButton>("Command1")->text(), QString("Resume"));
@@ -197,7 +198,7 @@ void Form1ReportTest::LargeRunsShowTheProgressWindowAndHideItAfterwards() {
   const Template* window = ProgressWindow();
   QVERIFY(window != nullptr);
   QVERIFY(window->isHidden());
-  QCOMPARE(window->DisplayCaption(), QString("100%"));
+  QCOMPARE(window->findChild<QLabel*>()->text(), QString("100%"));
   QCOMPARE(ProgressWindows().size(), std::size_t{1});
   QCOMPARE(ReportBytes().count("\r\n#"), static_cast<qsizetype>(batch + 1));
   // A second report reuses the one window.
@@ -273,7 +274,7 @@ void Form1ReportTest::TheReportTimesTheRunByTheClock() {
     fixture_.clock.SetTimeOfDay(12, 34, 56);
     if (click > 0) continue;
     fixture_.clock.moment = tickAt;
-    Form().Timer1_Timer();
+    fixture_.Tick();
   }
   QCOMPARE(Control<QPushButton>("Command1")->text(), QString("Resume"));
   Report({Answer::Yes, Answer::No});

@@ -41,6 +41,9 @@ class Form1Test : public QObject {
   void FocusSelectsTheWholeText_data();
   void FocusSelectsTheWholeText();
   void CompactModeRoundTripGivesBackTheStartWindowInPlace();
+  void StayOnTopLeavesAHiddenWindowHidden();
+  // Last: closing ends the application's event loops, as it ends the program's.
+  void ClosingTurnsTimer1Off();
 
  private:
   Form1& Form() const { return fixture_.Form(); }
@@ -185,7 +188,7 @@ void Form1Test::TickSearchesTheTypedBatchAndShowsTheLatestPrime() {
   QFETCH(int, latest);
   Click();
   Control<QLineEdit>("Text1").setText(text);
-  Form().Timer1_Timer();
+  fixture_.Tick();
   QCOMPARE(Control<QLabel>("Label1").text(), QString::number(latest));
   // The label sizes itself to the prime it shows.
   QCOMPARE(Control<QLabel>("Label1").size(), Control<QLabel>("Label1").sizeHint());
@@ -194,7 +197,7 @@ void Form1Test::TickSearchesTheTypedBatchAndShowsTheLatestPrime() {
 void Form1Test::FullTableStopsAndCannotBeResumed() {
   fixture_.Make(11);  // room for ten primes: 3 .. 31
   Click();
-  Form().Timer1_Timer();
+  fixture_.Tick();
   QCOMPARE(Control<QLabel>("Label1").text(), QString("31"));
   QCOMPARE(Control<QPushButton>("Command1").text(), QString("Resume"));
   QVERIFY(!Control<QPushButton>("Command1").isEnabled());
@@ -298,6 +301,30 @@ void Form1Test::CompactModeRoundTripGivesBackTheStartWindowInPlace() {
     QVERIFY(TimerActive());
     QCOMPARE(QApplication::focusWidget(), check1);
   }
+}
+
+// SetWindowOnTop changes the stacking only: a hidden window stays hidden until it is shown, and
+// is above the others then.
+void Form1Test::StayOnTopLeavesAHiddenWindowHidden() {
+  Form().hide();
+  Form().SetWindowOnTop(FormId::Form1, true);
+  QVERIFY(!Form().isVisible());
+  QVERIFY(Form().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  Form().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&Form()));
+  QVERIFY(Form().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+  Form().hide();
+  Form().SetWindowOnTop(FormId::Form1, false);
+  QVERIFY(!Form().isVisible());
+  QVERIFY(!Form().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+// Form_Unload turns Timer1 off before the window goes, so no tick comes while it is closing.
+void Form1Test::ClosingTurnsTimer1Off() {
+  Click();
+  QVERIFY(TimerActive());
+  QVERIFY(Form().close());
+  QVERIFY(!TimerActive());
 }
 
 }  // namespace zorvane

@@ -1,5 +1,7 @@
-// Qt Test tests of the progress window on the offscreen platform: bar, caption, label placement,
-// hiding, the message mode, what it paints, and how it is made hidden and kept above its owner.
+// Qt Test tests of the progress window on the offscreen platform with two screens
+// (two_screens.json): bar, caption, label placement, hiding, the message mode, what it paints,
+// the bar as assistive technology reads it, and how it is made hidden, kept above its owner and
+// sized for its owner's screen.
 #include "ui/qt/template.h"
 #include "ui/qt/model_units.h"
 #include "ui/qt/window_system.h"
@@ -93,7 +95,8 @@ class TemplateTest : public QObject {
   void IsMappedWhenProgressReturns_data();
   void IsMappedWhenProgressReturns();
   void IsMadeHiddenAndShownByTheFirstProgress();
-  void StaysAboveTheWindowItIsKeptAbove();
+  void StaysAboveItsOwner();
+  void FirstShowTakesItsOwnersScreen();
 
  private:
   QLabel* Display() { return window_->findChild<QLabel*>(); }
@@ -133,7 +136,7 @@ void TemplateTest::ProgressSetsBarAndCaption() {
   QVERIFY(window_->isVisible());
   const PaintedBar expected{true, Pixels(frontWidth, ScreenFactors(*window_).x)};
   QCOMPARE(PaintedBarOf(*window_), expected);
-  QCOMPARE(window_->DisplayCaption(), caption);
+  QCOMPARE(Display()->text(), caption);
   // The label sizes itself to the caption, at 12 points.
   QCOMPARE(Display()->font().pointSize(), 12);
   QCOMPARE(Display()->size(), Display()->sizeHint());
@@ -141,23 +144,30 @@ void TemplateTest::ProgressSetsBarAndCaption() {
 
 void TemplateTest::IsAProgressBarWithTheShownPercentageAsItsValue_data() {
   QTest::addColumn<QList<int>>("percents");  // given to Progress in turn
+  QTest::addColumn<QString>("message");      // then given to Msg, unless empty
   QTest::addColumn<int>("value");
   QTest::addColumn<QString>("valueText");
   QTest::addColumn<bool>("shown");
-  QTest::newRow("never shown") << QList<int>{} << 0 << "X %" << false;
-  QTest::newRow("first step") << QList<int>{1} << 1 << "1%" << true;
-  QTest::newRow("rising") << QList<int>{10, 20, 30} << 30 << "30%" << true;
-  QTest::newRow("full") << QList<int>{100} << 100 << "100%" << true;
-  QTest::newRow("below zero counts as 0") << QList<int>{50, -5} << 0 << "0%" << true;
-  QTest::newRow("hiding keeps the last value") << QList<int>{100, 101} << 100 << "100%" << false;
+  QTest::newRow("never shown") << QList<int>{} << QString() << 0 << "0%" << false;
+  QTest::newRow("first step") << QList<int>{1} << QString() << 1 << "1%" << true;
+  QTest::newRow("rising") << QList<int>{10, 20, 30} << QString() << 30 << "30%" << true;
+  QTest::newRow("full") << QList<int>{100} << QString() << 100 << "100%" << true;
+  QTest::newRow("below zero counts as 0") << QList<int>{50, -5} << QString() << 0 << "0%" << true;
+  QTest::newRow("hiding keeps the last value")
+      << QList<int>{100, 101} << QString() << 100 << "100%" << false;
+  // The text says what the window shows; the number stays the last percentage.
+  QTest::newRow("a message in place of the bar")
+      << QList<int>{37} << QString("Busy") << 37 << "Busy" << true;
 }
 
 void TemplateTest::IsAProgressBarWithTheShownPercentageAsItsValue() {
   QFETCH(QList<int>, percents);
+  QFETCH(QString, message);
   QFETCH(int, value);
   QFETCH(QString, valueText);
   QFETCH(bool, shown);
   for (const int percent : percents) window_->Progress(static_cast<std::int16_t>(percent));
+  if (!message.isEmpty()) window_->Msg(message, false);
   QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window_.get());
   QVERIFY(bar != nullptr);
   QCOMPARE(bar->role(), QAccessible::ProgressBar);
@@ -201,7 +211,7 @@ void TemplateTest::HundredAndOneHidesAndKeepsBarAndCaption() {
     window_->Progress(percent);
     QVERIFY(!window_->isVisible());
     QCOMPARE(BarImage(*window_), bar);
-    QCOMPARE(window_->DisplayCaption(), QStringLiteral("50%"));
+    QCOMPARE(Display()->text(), QStringLiteral("50%"));
     QCOMPARE(Display()->geometry(), display);
   }
   window_->Progress(100);
@@ -215,7 +225,7 @@ void TemplateTest::HundredAndOneOnANeverShownWindowKeepsItHidden() {
   const TwipsPerPixel factors = ScreenFactors(*window_);
   const PaintedBar designed{true, Pixels(615, factors.x)};
   QCOMPARE(PaintedBarOf(*window_), designed);
-  QCOMPARE(window_->DisplayCaption(), QStringLiteral("X %"));
+  QCOMPARE(Display()->text(), QStringLiteral("X %"));
   QCOMPARE(Display()->pos(), QPoint(Pixels(840, factors.x), Pixels(240, factors.y)));
 }
 
@@ -226,7 +236,7 @@ void TemplateTest::MsgHidesTheBarAndPlacesTheLabelByItsPreviousSize() {
   window_->Msg(message, false);
   QVERIFY(window_->isVisible());
   QCOMPARE(PaintedBarOf(*window_), PaintedBar{});
-  QCOMPARE(window_->DisplayCaption(), message);
+  QCOMPARE(Display()->text(), message);
   QCOMPARE(Display()->pos(),
            PlaceCentredOn(QPointF(2467.5, 247.5), before, ScreenFactors(*window_)));
   QVERIFY(Display()->width() > before.width());
@@ -241,7 +251,7 @@ void TemplateTest::MsgWithResetHidesTheWindowAndRestoresTheBar() {
   QVERIFY(!window_->isVisible());
   const PaintedBar designed{true, Pixels(615, ScreenFactors(*window_).x)};
   QCOMPARE(PaintedBarOf(*window_), designed);
-  QCOMPARE(window_->DisplayCaption(), QStringLiteral("Busy"));
+  QCOMPARE(Display()->text(), QStringLiteral("Busy"));
 }
 
 void TemplateTest::PaintsRedFillInsideTheFrame() {
@@ -308,14 +318,38 @@ void TemplateTest::IsMadeHiddenAndShownByTheFirstProgress() {
   QVERIFY(window_->isWindow());
 }
 
-void TemplateTest::StaysAboveTheWindowItIsKeptAbove() {
+void TemplateTest::StaysAboveItsOwner() {
   QWidget owner;
   owner.show();
   QVERIFY(QTest::qWaitForWindowExposed(&owner));
-  window_->KeepAbove(owner);
+  window_->SetOwner(owner);
   window_->Progress(10);
   QVERIFY(window_->windowHandle() != nullptr);
   QCOMPARE(window_->windowHandle()->transientParent(), owner.windowHandle());
+}
+
+// Made on the first screen, the window is sized, drawn and centred for the screen its owner is on
+// when it is first shown: the second, at 144 dpi.
+void TemplateTest::FirstShowTakesItsOwnersScreen() {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  QCOMPARE(screens.size(), 2);
+  QScreen* second = screens.at(1);
+  QCOMPARE(window_->screen(), screens.at(0));
+  QWidget owner;
+  owner.setScreen(second);
+  owner.move(second->geometry().topLeft() + QPoint(40, 40));
+  owner.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&owner));
+  QCOMPARE(owner.screen(), second);
+  window_->SetOwner(owner);
+  window_->Progress(50);
+  const Dpi dpi = ScreenDpi(owner);
+  QCOMPARE(dpi.x, 144.0);
+  QCOMPARE(window_->size(), ToPixels(kTemplateClient, dpi));
+  QCOMPARE(window_->screen(), second);
+  QVERIFY((window_->geometry().center() - second->geometry().center()).manhattanLength() <= 1);
+  const PaintedBar half{true, Pixels(2407.5, PixelsToTwips(1.0, dpi.x))};
+  QCOMPARE(PaintedBarOf(*window_), half);
 }
 
 }  // namespace zorvane

@@ -151,10 +151,27 @@ TEST_F(Form1KeyboardTest, HeldShortcutActsOnce) {
   EXPECT_EQ(WindowText(Control(ControlId::Command1)), L"Stop");
 }
 
-TEST_F(Form1KeyboardTest, ReportShortcutDoesNothingBeforeAStop) {
+// How many times the system was handed an Alt key to look for a menu with that access key
+// (SC_KEYMENU), where it beeps when it finds none.
+std::size_t KeyMenusAsked(const testing::EventLog& log) {
+  std::size_t asked = 0;
+  for (const testing::SentRecord& sent : log.sent) {
+    if (sent.message == WM_SYSCOMMAND && (sent.wParam & 0xFFF0) == SC_KEYMENU) ++asked;
+  }
+  return asked;
+}
+
+// Report cannot act before a stop: the controller refuses the key, and the window takes it and
+// sounds the warning itself, once, instead of leaving it to the system. A letter that is none of
+// the shortcuts goes on to the system.
+TEST_F(Form1KeyboardTest, ReportShortcutIsRefusedBeforeAStop) {
+  testing::EventLog log;
   PressAlt(WM_SYSCHAR, L'r');
   EXPECT_EQ(parts_.dialogs.asked, 0);
   EXPECT_EQ(WindowText(Control(ControlId::Command1)), L"Start");
+  EXPECT_EQ(KeyMenusAsked(log), 0U);
+  PressAlt(WM_SYSCHAR, L'x');
+  EXPECT_EQ(KeyMenusAsked(log), 1U);
 }
 
 // IsDialogMessage would click the default button on every repeat of a held Enter.
@@ -175,11 +192,14 @@ TEST_F(Form1KeyboardTest, HeldEnterOnReportAsksOnce) {
   EXPECT_EQ(WindowText(Control(ControlId::Command1)), L"Resume");
 }
 
-// The shortcuts must leave the system's own Alt keys alone.
+// The shortcuts must leave the system's own Alt keys alone. Closing turns Timer1 off.
 TEST_F(Form1KeyboardTest, AltF4StillClosesTheWindow) {
   const HWND window = parts_.form->Handle();
+  PressEnter();
+  ASSERT_TRUE(parts_.form->Timer1().Enabled());
   PressAlt(WM_SYSKEYDOWN, VK_F4);
   EXPECT_TRUE(PumpUntil([window] { return IsWindow(window) == FALSE; }, parts_.Loop()));
+  EXPECT_FALSE(parts_.form->Timer1().Enabled());
 }
 
 // Presses Enter into the next "Zorvane 4.0" box from inside the box's own loop, which dispatches

@@ -1,9 +1,11 @@
 // The real Win32 Form1's size through compact mode under Wine: the round trip gives back the
 // window as it started, at its place, and compact mode's client area holds the latest prime and
-// the box whole, also when the frame grows while compact.
+// the box whole, also when the frame grows while compact, and only then; stay-on-top leaves a
+// hidden window hidden.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "tests/win32/event_log.h"
 #include "tests/win32/form1_fixture.h"
 
 namespace zorvane {
@@ -84,6 +86,38 @@ TEST_F(Form1SizeTest, ThickerFrameGrowsTheCompactWindowInsteadOfCuttingIt) {
   ExpectContentWhole();
   EXPECT_EQ(Outer().left, before.left);
   EXPECT_EQ(Outer().top, before.top);
+}
+
+// Settings and theme messages come for many reasons; one that leaves the frame as it was sizes
+// nothing again.
+TEST_F(Form1SizeTest, SettingsMessageWithTheSameFrameMovesNothing) {
+  ClickCheck1();
+  const RECT before = Outer();
+  testing::EventLog log;
+  for (const UINT message : {WM_SETTINGCHANGE, WM_SYSCOLORCHANGE, WM_THEMECHANGED}) {
+    SendMessageW(Window(), message, 0, 0);
+  }
+  std::size_t moves = 0;
+  for (const testing::SentRecord& sent : log.sent) {
+    if (sent.window == Window() && sent.message == WM_WINDOWPOSCHANGING) ++moves;
+  }
+  EXPECT_EQ(moves, 0U);
+  EXPECT_TRUE(Outer() == before);
+}
+
+// SetWindowOnTop changes the stacking only: a hidden window stays hidden, and is above the others
+// once shown.
+TEST_F(Form1SizeTest, StayOnTopLeavesAHiddenWindowHidden) {
+  const auto onTop = [this] {
+    return (GetWindowLongPtrW(Window(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  };
+  ShowWindow(Window(), SW_HIDE);
+  parts_.form->SetWindowOnTop(FormId::Form1, true);
+  EXPECT_FALSE(IsWindowVisible(Window()));
+  EXPECT_TRUE(onTop());
+  parts_.form->SetWindowOnTop(FormId::Form1, false);
+  EXPECT_FALSE(IsWindowVisible(Window()));
+  EXPECT_FALSE(onTop());
 }
 
 }  // namespace

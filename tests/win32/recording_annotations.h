@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,11 +30,15 @@ class RecordingAnnotations final : public AccessibleAnnotations {
       texts_[{window, property}] = text;
     }
   }
+  void SetNumber(HWND window, AccessibleNumber property, double number) override {
+    numbers_[{window, property}] = number;
+  }
   void SetRole(HWND window, LONG role) override { roles_[window] = role; }
   void SetPoliteLiveRegion(HWND window) override { liveRegions_.insert(window); }
   void Clear(HWND window) override {
     cleared.push_back(window);
     std::erase_if(texts_, [window](const auto& entry) { return entry.first.first == window; });
+    std::erase_if(numbers_, [window](const auto& entry) { return entry.first.first == window; });
     roles_.erase(window);
     liveRegions_.erase(window);
   }
@@ -42,6 +47,12 @@ class RecordingAnnotations final : public AccessibleAnnotations {
   std::wstring Text(HWND window, AccessibleText property) const {
     const auto found = texts_.find({window, property});
     return found == texts_.end() ? std::wstring() : found->second;
+  }
+  // None when none is set.
+  std::optional<double> Number(HWND window, AccessibleNumber property) const {
+    const auto found = numbers_.find({window, property});
+    if (found == numbers_.end()) return std::nullopt;
+    return found->second;
   }
   // 0 when none is set.
   LONG Role(HWND window) const {
@@ -55,10 +66,13 @@ class RecordingAnnotations final : public AccessibleAnnotations {
     return count;
   }
   bool IsPoliteLiveRegion(HWND window) const { return liveRegions_.count(window) == 1; }
-  bool Empty() const { return texts_.empty() && roles_.empty() && liveRegions_.empty(); }
+  bool Empty() const {
+    return texts_.empty() && numbers_.empty() && roles_.empty() && liveRegions_.empty();
+  }
 
  private:
   std::map<std::pair<HWND, AccessibleText>, std::wstring> texts_;
+  std::map<std::pair<HWND, AccessibleNumber>, double> numbers_;
   std::map<HWND, LONG> roles_;
   std::set<HWND> liveRegions_;
 };

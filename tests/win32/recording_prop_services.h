@@ -28,7 +28,8 @@ struct GuidLess {
 using PropertySet = std::set<MSAAPROPID, GuidLess>;
 
 // One call on the service. A text comes from SetHwndPropStr; a VARIANT from SetHwndProp, of
-// which the type and a VT_I4's number are kept; a clearing names every property it clears.
+// which the type and a VT_I4's or VT_R8's number are kept; a clearing names every property it
+// clears.
 struct PropCall {
   enum class Kind { SetText, SetVariant, Clear, Other };
   Kind kind = Kind::Other;
@@ -39,6 +40,7 @@ struct PropCall {
   std::wstring text{};
   VARTYPE type = VT_EMPTY;
   LONG number = 0;
+  double real = 0.0;
   friend bool operator==(const PropCall&, const PropCall&) = default;
 
   // The calls as made on the window's client area, the object a screen reader meets for it.
@@ -59,6 +61,15 @@ struct PropCall {
             .type = VT_I4,
             .number = number};
   }
+  static PropCall SetsReal(HWND window, const MSAAPROPID& property, double real) {
+    return {.kind = Kind::SetVariant,
+            .window = window,
+            .object = kClient,
+            .child = CHILDID_SELF,
+            .properties = {property},
+            .type = VT_R8,
+            .real = real};
+  }
   static PropCall Clears(HWND window, PropertySet properties) {
     return {.kind = Kind::Clear,
             .window = window,
@@ -74,7 +85,7 @@ struct PropCall {
          << static_cast<LONG>(call.object) << " child " << call.child << " properties";
     for (const MSAAPROPID& property : call.properties) *out << " " << std::hex << property.Data1;
     *out << std::dec << " text " << ::testing::PrintToString(call.text) << " type " << call.type
-         << " number " << call.number;
+         << " number " << call.number << " real " << call.real;
   }
 };
 
@@ -92,6 +103,11 @@ class RecordingPropServices final : public IAccPropServices {
     const PropCall* set = Held(window, property);
     if (set == nullptr || set->kind != PropCall::Kind::SetVariant || set->type != VT_I4) return {};
     return set->number;
+  }
+  std::optional<double> Real(HWND window, const MSAAPROPID& property) const {
+    const PropCall* set = Held(window, property);
+    if (set == nullptr || set->kind != PropCall::Kind::SetVariant || set->type != VT_R8) return {};
+    return set->real;
   }
   // Whether every annotation set has been cleared again.
   bool HoldsNothing() const { return held_.empty(); }
@@ -112,13 +128,15 @@ class RecordingPropServices final : public IAccPropServices {
   HRESULT STDMETHODCALLTYPE SetHwndProp(HWND window, DWORD object, DWORD child, MSAAPROPID property,
                                         VARIANT value) override {
     const LONG number = value.vt == VT_I4 ? value.lVal : 0;
+    const double real = value.vt == VT_R8 ? value.dblVal : 0.0;
     Keep({.kind = PropCall::Kind::SetVariant,
           .window = window,
           .object = object,
           .child = child,
           .properties = {property},
           .type = value.vt,
-          .number = number});
+          .number = number,
+          .real = real});
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE SetHwndPropStr(HWND window, DWORD object, DWORD child,

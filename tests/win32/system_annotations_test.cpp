@@ -32,6 +32,13 @@ using testing::RecordingPropServices;
 constexpr GUID kLiveSetting{
     0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
 constexpr LONG kPolite = 1;
+// UI Automation's RangeValue Minimum, Maximum and Value properties, as that header gives them.
+constexpr GUID kRangeMinimum{
+    0x78cbd3b2, 0x684d, 0x4860, {0xaf, 0x93, 0xd1, 0xf9, 0x5c, 0xb0, 0x22, 0xfd}};
+constexpr GUID kRangeMaximum{
+    0x19319914, 0xf979, 0x4b35, {0xa1, 0xa6, 0xd3, 0x7e, 0x05, 0x43, 0x34, 0x73}};
+constexpr GUID kRangeValue{
+    0x131f5d98, 0xc50c, 0x489d, {0xab, 0xe5, 0xae, 0x22, 0x08, 0x98, 0xc5, 0xf7}};
 
 // A handle for calls that never reach a window: SystemAnnotations only passes it on.
 const HWND kWindow = reinterpret_cast<HWND>(static_cast<INT_PTR>(0x4d2));
@@ -88,12 +95,28 @@ INSTANTIATE_TEST_SUITE_P(
         ServiceCallCase{"PoliteLiveRegion",
                         [](AccessibleAnnotations& a) { a.SetPoliteLiveRegion(kWindow); },
                         PropCall::SetsNumber(kWindow, kLiveSetting, kPolite)},
+        ServiceCallCase{"RangeMinimum",
+                        [](AccessibleAnnotations& a) {
+                          a.SetNumber(kWindow, AccessibleNumber::RangeMinimum, 0.0);
+                        },
+                        PropCall::SetsReal(kWindow, kRangeMinimum, 0.0)},
+        ServiceCallCase{"RangeMaximum",
+                        [](AccessibleAnnotations& a) {
+                          a.SetNumber(kWindow, AccessibleNumber::RangeMaximum, 100.0);
+                        },
+                        PropCall::SetsReal(kWindow, kRangeMaximum, 100.0)},
+        ServiceCallCase{"RangeValue",
+                        [](AccessibleAnnotations& a) {
+                          a.SetNumber(kWindow, AccessibleNumber::RangeValue, 37.0);
+                        },
+                        PropCall::SetsReal(kWindow, kRangeValue, 37.0)},
         // The system keeps annotations by handle: a property left would pass to a new window.
         ServiceCallCase{"ClearTakesEveryPropertyItSets",
                         [](AccessibleAnnotations& a) { a.Clear(kWindow); },
                         PropCall::Clears(kWindow, {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION,
                                                    PROPID_ACC_KEYBOARDSHORTCUT, PROPID_ACC_VALUE,
-                                                   PROPID_ACC_ROLE, kLiveSetting})}),
+                                                   PROPID_ACC_ROLE, kLiveSetting, kRangeMinimum,
+                                                   kRangeMaximum, kRangeValue})}),
     [](const ::testing::TestParamInfo<ServiceCallCase>& info) { return info.param.name; });
 
 // The real windows through SystemAnnotations: what the service holds for a screen reader.
@@ -142,7 +165,7 @@ TEST_F(ServiceHoldsTest, AnnouncementsAreTheLiveRegionsName) {
   EXPECT_EQ(service_.Text(region, PROPID_ACC_NAME), L"Running");
 }
 
-TEST_F(ServiceHoldsTest, TheProgressBarAndItsValue) {
+TEST_F(ServiceHoldsTest, TheProgressBarItsValueAndItsRange) {
   Template progress(GetModuleHandleW(nullptr), annotations_);
   progress.SetOwner(parts_.form->Handle());
   progress.Progress(37);
@@ -150,8 +173,12 @@ TEST_F(ServiceHoldsTest, TheProgressBarAndItsValue) {
   EXPECT_EQ(service_.Number(bar, PROPID_ACC_ROLE), ROLE_SYSTEM_PROGRESSBAR);
   EXPECT_EQ(service_.Text(bar, PROPID_ACC_NAME), L"Writing report");
   EXPECT_EQ(service_.Text(bar, PROPID_ACC_VALUE), L"37%");
+  EXPECT_EQ(service_.Real(bar, kRangeMinimum), 0.0);
+  EXPECT_EQ(service_.Real(bar, kRangeMaximum), 100.0);
+  EXPECT_EQ(service_.Real(bar, kRangeValue), 37.0);
   progress.Progress(38);
   EXPECT_EQ(service_.Text(bar, PROPID_ACC_VALUE), L"38%");
+  EXPECT_EQ(service_.Real(bar, kRangeValue), 38.0);
 }
 
 // Windows that are gone leave nothing with the service for a new window of the same handle.

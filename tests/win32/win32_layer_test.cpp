@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "ui/win32/notepad_launcher.h"
+#include "ui/win32/editor_launcher.h"
 #include "ui/win32/theme_colours.h"
 #include "ui/win32/tick_timer.h"
 #include "ui/win32/win32_text.h"

@@ -28,10 +28,10 @@ class XdgEditorLauncher final : public EditorLauncher {
   // later exits with a failure, `failedLater` hears what it said, on the event loop.
   Outcome Launch(const std::filesystem::path& absoluteFile, LaunchFailedLater failedLater) override;
 
-  // Openers started and not yet ended.
-  std::size_t Watching() const { return watches_.size(); }
-
  private:
+  // The tests' fixture, which waits until the openers started have been seen to end.
+  friend class XdgEditorLauncherProbe;
+
   struct Watch;
   void Ended(Watch* watch);
 

@@ -2,6 +2,7 @@
 #include "ui/qt/form1.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -63,7 +64,7 @@ void Describe(QWidget& control, ControlId id) {
 }  // namespace
 
 Form1::Form1(const Form1Edges& edges, QWidget* parent)
-    : QWidget(parent), highContrast_(QtHighContrastOn) {
+    : QWidget(parent), highContrast_(HighContrastOn) {
   InstallAccessibleFactory();
   keys_ = new KeyRepeatWatch(this);
   // Checks the edges before a single control is made.
@@ -173,7 +174,8 @@ void Form1::ConnectControls() {
 
 // Taken on the way to the control with the focus, before the text box could type the letter, and
 // on the window itself, so each works while compact mode hides its control. Qt's shortcuts
-// would hide whether the press was a held key's repeat; the controller decides that.
+// would hide whether the press was a held key's repeat; the controller decides that, and what is
+// taken and heard.
 bool Form1::TakeShortcut(const QKeyEvent& event) {
   const Qt::KeyboardModifiers modifiers =
       event.modifiers() & ~Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::KeypadModifier);
@@ -181,10 +183,11 @@ bool Form1::TakeShortcut(const QKeyEvent& event) {
     return false;
   }
   const auto key = static_cast<char>('A' + (event.key() - Qt::Key_A));
+  // Another letter goes on without its press counted: the watch grants each press one action.
   if (!ShortcutControl(key)) return false;
-  // One not available now is swallowed all the same, as a shortcut of Qt's would be.
-  controller_->Shortcut(key, keys_->Take(event));
-  return true;
+  const ShortcutVerdict verdict = controller_->Shortcut(key, keys_->Take(event));
+  if (Warns(verdict)) QApplication::beep();
+  return Taken(verdict);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -201,11 +204,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 void Form1::Timer1_Timer() { controller_->Timer1_Timer(); }
 
 void Form1::Check1_Click() { controller_->Check1_Click(ToCheckValue(Check1->checkState())); }
-
-void Form1::Form_Unload() {
-  // Ends every loop, so the process exits with every window, the progress window included.
-  QCoreApplication::exit(0);
-}
 
 void Form1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange) controller_->Minimised(isMinimized());
@@ -227,27 +225,23 @@ void Form1::changeEvent(QEvent* event) {
 // are known by then.
 void Form1::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  NoteFrame();
+  controller_->FrameChanged();
 }
 
-// A later change of the frame (another theme) comes without a move.
+// A later change of the frame (another theme) comes without a move; the new extents are read
+// once Qt has taken them.
 bool Form1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
   if (IsFrameExtentsChange(*this, eventType, message)) {
-    QMetaObject::invokeMethod(this, &Form1::NoteFrame, Qt::QueuedConnection);
+    Form1Controller* controller = controller_.get();
+    QMetaObject::invokeMethod(
+        this, [controller] { controller->FrameChanged(); }, Qt::QueuedConnection);
   }
   return QWidget::nativeEvent(eventType, message, result);
 }
 
-void Form1::NoteFrame() {
-  const std::optional<PixelSize> frame = FrameSize();
-  if (frame == knownFrame_) return;
-  knownFrame_ = frame;
-  controller_->FrameChanged();
-}
-
 void Form1::closeEvent(QCloseEvent* event) {
   event->accept();
-  Form_Unload();
+  controller_->Form_Unload();
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {
@@ -347,5 +341,8 @@ void Form1::Show() {
   // Some window managers do not focus a skip-taskbar window by themselves.
   activateWindow();
 }
+
+// Ends every loop, so the process exits with every window, the progress window included.
+void Form1::Unload() { QCoreApplication::exit(0); }
 
 }  // namespace zorvane

@@ -42,8 +42,6 @@ class Form1 final : public QWidget, private Form1View {
   // Which of the window's controls `widget` is, if any.
   std::optional<ControlId> ControlOf(const QWidget* widget) const;
 
-  void Timer1_Timer();
-
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -62,10 +60,8 @@ class Form1 final : public QWidget, private Form1View {
   void ConnectControls();
   // Alt and a shortcut's letter, pressed anywhere in the window: true when taken.
   bool TakeShortcut(const QKeyEvent& event);
+  void Timer1_Timer();
   void Check1_Click();
-  void Form_Unload();
-  // Tells the controller when the frame the window system reports differs from the last one.
-  void NoteFrame();
   QWidget& Control(ControlId id) const;
 
   void SetCaption(ControlId id, std::string_view caption) override;
@@ -86,6 +82,7 @@ class Form1 final : public QWidget, private Form1View {
   bool CanKeepAbove() const override;
   void SetTimerEnabled(bool enabled) override;
   void Show() override;
+  void Unload() override;
 
   QLabel* Label1 = nullptr;
   QCheckBox* Check1 = nullptr;
@@ -97,7 +94,6 @@ class Form1 final : public QWidget, private Form1View {
   std::array<QWidget*, kForm1Controls.size()> controls_{};
   std::unique_ptr<Announcer> announcer_;
   KeyRepeatWatch* keys_ = nullptr;
-  std::optional<PixelSize> knownFrame_;
   HighContrastSetting highContrast_;
   std::unique_ptr<Form1Controller> controller_;
 };

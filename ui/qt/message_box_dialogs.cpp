@@ -77,15 +77,15 @@ int Run(QMessageBox& box, QWidget* parent) {
 
 Answer MessageBoxDialogs::Ask(std::string_view prompt, std::string_view title) {
   QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(prompt),
-                  QMessageBox::Yes | QMessageBox::No, parent_);
+                  QMessageBox::Yes | QMessageBox::No, owner_);
   box.setDefaultButton(QMessageBox::Yes);
-  return Run(box, parent_) == QMessageBox::Yes ? Answer::Yes : Answer::No;
+  return Run(box, owner_) == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
 void MessageBoxDialogs::ShowError(std::string_view message, std::string_view title) {
   QMessageBox box(QMessageBox::Warning, ToQString(title), ToQString(message), QMessageBox::Ok,
-                  parent_);
-  Run(box, parent_);
+                  owner_);
+  Run(box, owner_);
 }
 
 }  // namespace zorvane

@@ -11,11 +11,12 @@ namespace zorvane {
 
 class MessageBoxDialogs final : public ReportDialogs {
  public:
-  // The boxes are modal over `parent`, which gets the focus back after each of them.
-  explicit MessageBoxDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+  // The boxes are modal over `owner` (their Qt parent), which gets the focus back after each of
+  // them.
+  explicit MessageBoxDialogs(QWidget* owner = nullptr) : owner_(owner) {}
 
-  // For a parent made after the dialogs, as the main window is.
-  void SetParent(QWidget& parent) { parent_ = &parent; }
+  // For an owner made after the dialogs, as the main window is.
+  void SetOwner(QWidget& owner) { owner_ = &owner; }
 
   // Yes and No, Yes the default, no icon. Only a fresh key press answers: a key held since
   // before the box came (Enter on Report) does not.
@@ -23,7 +24,7 @@ class MessageBoxDialogs final : public ReportDialogs {
   void ShowError(std::string_view message, std::string_view title) override;
 
  private:
-  QWidget* parent_;
+  QWidget* owner_;
 };
 
 }  // namespace zorvane

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
+#include <optional>
 
 #include "ui/accessibility_model.h"
 #include "ui/qt/accessible_factory.h"
@@ -23,6 +24,14 @@
 namespace zorvane {
 
 namespace {
+
+// The screen `widget` is on, as the progress model describes it; none before Qt knows one.
+std::optional<ScreenArea> AreaOf(const QWidget& widget) {
+  const QScreen* screen = widget.screen();
+  if (screen == nullptr) return std::nullopt;
+  const QRect area = screen->geometry();
+  return ScreenArea{PixelRect{area.x(), area.y(), area.width(), area.height()}, ScreenDpi(widget)};
+}
 
 // Each show waits for the window system to map the window (10 to 30 ms under Xvfb and openbox);
 // the bound keeps a slow or absent window manager from stalling the report.
@@ -55,7 +64,7 @@ class ExposeWatcher final : public QObject {
 Template::Template()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       dpi_(ScreenDpi(*this)),
-      highContrast_(QtHighContrastOn) {
+      highContrast_(HighContrastOn) {
   highContrast_.WindowMade();
   InstallAccessibleFactory();
   display_ = new QLabel(ToQString(kDisplayDesignCaption), this);
@@ -75,15 +84,13 @@ Template::Template()
   MoveDisplay();
 }
 
-void Template::KeepAbove(QWidget& owner) { owner_ = &owner; }
+void Template::SetOwner(QWidget& owner) { owner_ = &owner; }
 
 void Template::Progress(std::int16_t Percent) { zorvane::Progress(state_, *this, Percent); }
 
 void Template::Msg(const QString& Message, bool Reset) {
   zorvane::Msg(state_, *this, Message.toStdString(), Reset);
 }
-
-QString Template::DisplayCaption() const { return display_->text(); }
 
 void Template::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
@@ -133,12 +140,17 @@ void Template::PlaceOnFirstShow() {
     create();
     windowHandle()->setTransientParent(owner_->window()->windowHandle());
   }
-  const QScreen* target = owner_ != nullptr ? owner_->screen() : screen();
-  if (target == nullptr) return;
-  const QRect area = target->geometry();
-  const PixelRect place = CentredPlace(PixelRect{area.x(), area.y(), area.width(), area.height()},
-                                       PixelSize{width(), height()});
-  move(place.left, place.top);
+  std::optional<ScreenArea> ownersScreen;
+  if (owner_ != nullptr) ownersScreen = AreaOf(*owner_);
+  const std::optional<ScreenArea> ownScreen = AreaOf(*this);
+  if (!ownScreen) return;
+  const FirstShowLayout layout = FirstShowOn(ownersScreen, *ownScreen);
+  // On that screen before the first map, so that Display's font is measured at its DPI.
+  if (ownersScreen) setScreen(owner_->screen());
+  dpi_ = layout.dpi;
+  setFixedSize(layout.place.width, layout.place.height);
+  move(layout.place.left, layout.place.top);
+  display_->adjustSize();
 }
 
 // Until the window is mapped, repaint() draws nothing, and nothing else runs the event loop
@@ -168,10 +180,11 @@ TwipsExtent Template::CaptionSize() const {
                      PixelsToTwips(display_->height(), dpi_.y)};
 }
 
-void Template::SetValue(std::int16_t Percent) { value_ = Percent; }
+// The accessible interface reads the value from state_ when asked (template_accessible.cpp).
+void Template::SetValue(const BarValue& /*value*/) {}
 
 void Template::SendValue() {
-  QAccessibleValueChangeEvent change(this, value_);
+  QAccessibleValueChangeEvent change(this, state_.value.percent);
   QAccessible::updateAccessibility(&change);
 }
 

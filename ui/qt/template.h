@@ -16,14 +16,15 @@ class QLabel;
 
 namespace zorvane {
 
-// Borderless, without a taskbar button, never focused; made hidden, and centred on the screen
-// when first shown.
+// Borderless, without a taskbar button, never focused; made hidden, and sized for and centred on
+// its owner's screen when first shown (ui/progress_model.h's FirstShowOn).
 class Template final : public QWidget, public ProgressSink, private ProgressView {
  public:
   Template();
 
-  // The window it stays above while shown (the main window); its transient parent.
-  void KeepAbove(QWidget& owner);
+  // The main window, which this one stays above while shown: its transient parent. Set before the
+  // first Progress.
+  void SetOwner(QWidget& owner);
 
   // 0..100 shows the window with the bar at that percentage (below 0 counts as 0); 101 and
   // above hide it, leaving bar and caption as they were.
@@ -31,9 +32,8 @@ class Template final : public QWidget, public ProgressSink, private ProgressView
   // Shows `Message` instead of the bar; with `Reset` hides the window and restores the bar.
   void Msg(const QString& Message, bool Reset);
 
-  // The caption and the bar's percentage as assistive technology reads them.
-  QString DisplayCaption() const;
-  std::int16_t Value() const { return value_; }
+  // The bar's value and its text as assistive technology reads them.
+  const BarValue& Value() const { return state_.value; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -44,7 +44,7 @@ class Template final : public QWidget, public ProgressSink, private ProgressView
   void Hide() override;
   void SetCaption(std::string_view caption) override;
   TwipsExtent CaptionSize() const override;
-  void SetValue(std::int16_t Percent) override;
+  void SetValue(const BarValue& value) override;
   void SendValue() override;
   void Repaint() override;
 
@@ -56,7 +56,6 @@ class Template final : public QWidget, public ProgressSink, private ProgressView
   QPointer<QWidget> owner_;
   Dpi dpi_;
   ProgressState state_;
-  std::int16_t value_ = 0;
   bool everShown_ = false;
   HighContrastSetting highContrast_;
 };

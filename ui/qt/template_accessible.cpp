@@ -1,19 +1,17 @@
-// The progress window as a progress bar: the percentage as its value, the caption as its value's
-// text, and no children (the caption is the value, not a label of its own).
+// The progress window as a progress bar: its value, range and value text as the progress model
+// gives them, and no children (the caption is the value, not a label of its own).
 #include "ui/qt/template_accessible.h"
 
 #include <QAccessibleWidget>
 
 #include "ui/accessibility_model.h"
+#include "ui/progress_model.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/template.h"
 
 namespace zorvane {
 
 namespace {
-
-constexpr int kMinimumPercent = 0;
-constexpr int kMaximumPercent = 100;
 
 class ProgressBarAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
@@ -22,7 +20,7 @@ class ProgressBarAccessible final : public QAccessibleWidget, public QAccessible
 
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name) return ToQString(kTemplateAccessibleName);
-    if (kind == QAccessible::Value) return Window().DisplayCaption();
+    if (kind == QAccessible::Value) return ToQString(Window().Value().text);
     return QAccessibleWidget::text(kind);
   }
 
@@ -35,11 +33,11 @@ class ProgressBarAccessible final : public QAccessibleWidget, public QAccessible
     return QAccessibleWidget::interface_cast(type);
   }
 
-  QVariant currentValue() const override { return Window().Value(); }
+  QVariant currentValue() const override { return Window().Value().percent; }
   // The bar shows how far the report is; nobody else sets it.
   void setCurrentValue(const QVariant& /*value*/) override {}
-  QVariant maximumValue() const override { return kMaximumPercent; }
-  QVariant minimumValue() const override { return kMinimumPercent; }
+  QVariant maximumValue() const override { return kBarMaximum; }
+  QVariant minimumValue() const override { return kBarMinimum; }
   QVariant minimumStepSize() const override { return 1; }
 
  private:

@@ -15,7 +15,7 @@ namespace zorvane {
 // QAccessibilityHints::contrastPreference()), and on Linux nothing else tells the program. A
 // high-contrast desktop reaches Qt 6.4 as a palette, which the theme's colours follow; Label1 and
 // the bar keep the program's own.
-inline bool QtHighContrastOn() { return false; }
+inline bool HighContrastOn() { return false; }
 
 inline QColor ToQColor(const ThemeColour& colour, const QPalette& palette) {
   if (const Rgb* own = std::get_if<Rgb>(&colour)) return ToQColor(*own);

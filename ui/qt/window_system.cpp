@@ -25,10 +25,6 @@ void SetStaysOnTop(QWidget& window, bool onTop) {
     handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
     window.overrideWindowFlags(handle->flags());
   }
-  if (!window.isVisible()) {
-    window.setAttribute(Qt::WA_ShowWithoutActivating);
-    window.show();
-  }
 }
 
 bool CanKeepAbove() {

@@ -12,7 +12,7 @@ namespace zorvane {
 // The logical DPI of the screen the widget is on, so the window grows with the desktop's scaling.
 Dpi ScreenDpi(const QWidget& widget);
 
-// Sets or clears stay-on-top; position and size stay, the window is shown but not activated.
+// Sets or clears stay-on-top; position, size, visibility and activation stay as they are.
 void SetStaysOnTop(QWidget& window, bool onTop);
 
 // False on Wayland, which has no protocol for keeping a window above the others.

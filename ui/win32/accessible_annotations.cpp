@@ -25,6 +25,27 @@ MSAAPROPID PropertyId(AccessibleText property) {
   return PROPID_ACC_VALUE;
 }
 
+// UI Automation's RangeValue properties as annotations, which take a VT_R8. MinGW-w64's headers
+// name them no more than LiveSetting (below); the values are those of UIAutomationClient.h.
+constexpr GUID kRangeValueValueProperty{
+    0x131f5d98, 0xc50c, 0x489d, {0xab, 0xe5, 0xae, 0x22, 0x08, 0x98, 0xc5, 0xf7}};
+constexpr GUID kRangeValueMinimumProperty{
+    0x78cbd3b2, 0x684d, 0x4860, {0xaf, 0x93, 0xd1, 0xf9, 0x5c, 0xb0, 0x22, 0xfd}};
+constexpr GUID kRangeValueMaximumProperty{
+    0x19319914, 0xf979, 0x4b35, {0xa1, 0xa6, 0xd3, 0x7e, 0x05, 0x43, 0x34, 0x73}};
+
+MSAAPROPID PropertyId(AccessibleNumber property) {
+  switch (property) {
+    case AccessibleNumber::RangeMinimum:
+      return kRangeValueMinimumProperty;
+    case AccessibleNumber::RangeMaximum:
+      return kRangeValueMaximumProperty;
+    case AccessibleNumber::RangeValue:
+      break;
+  }
+  return kRangeValueValueProperty;
+}
+
 // The window's client area is the object a screen reader meets for a control.
 constexpr DWORD kClient = static_cast<DWORD>(OBJID_CLIENT);
 
@@ -66,6 +87,14 @@ void SystemAnnotations::SetText(HWND window, AccessibleText property, std::wstri
   services_->SetHwndPropStr(window, kClient, CHILDID_SELF, id, std::wstring(text).c_str());
 }
 
+void SystemAnnotations::SetNumber(HWND window, AccessibleNumber property, double number) {
+  if (services_ == nullptr) return;
+  VARIANT value{};
+  value.vt = VT_R8;
+  value.dblVal = number;
+  services_->SetHwndProp(window, kClient, CHILDID_SELF, PropertyId(property), value);
+}
+
 void SystemAnnotations::SetRole(HWND window, LONG role) {
   if (services_ == nullptr) return;
   VARIANT value{};
@@ -85,9 +114,15 @@ void SystemAnnotations::SetPoliteLiveRegion(HWND window) {
 void SystemAnnotations::Clear(HWND window) {
   if (services_ == nullptr) return;
   // Every property this program sets.
-  const std::array<MSAAPROPID, 6> annotated{
-      PROPID_ACC_NAME,  PROPID_ACC_DESCRIPTION, PROPID_ACC_KEYBOARDSHORTCUT,
-      PROPID_ACC_VALUE, PROPID_ACC_ROLE,        kLiveSettingProperty};
+  const std::array<MSAAPROPID, 9> annotated{PROPID_ACC_NAME,
+                                            PROPID_ACC_DESCRIPTION,
+                                            PROPID_ACC_KEYBOARDSHORTCUT,
+                                            PROPID_ACC_VALUE,
+                                            PROPID_ACC_ROLE,
+                                            kLiveSettingProperty,
+                                            kRangeValueMinimumProperty,
+                                            kRangeValueMaximumProperty,
+                                            kRangeValueValueProperty};
   services_->ClearHwndProps(window, kClient, CHILDID_SELF, annotated.data(),
                             static_cast<int>(annotated.size()));
 }

@@ -1,5 +1,5 @@
 // What the windows tell assistive technology beyond what the standard controls give by
-// themselves: a name, description, keyboard shortcut, value, role or live region set on a
+// themselves: a name, description, keyboard shortcut, value, range, role or live region set on a
 // window's object.
 #pragma once
 
@@ -12,6 +12,9 @@ struct IAccPropServices;
 namespace zorvane {
 
 enum class AccessibleText { Name, Description, KeyboardShortcut, Value };
+// UI Automation's RangeValue: the least and greatest values and the value now, as numbers. MSAA
+// has no range; its clients read AccessibleText::Value.
+enum class AccessibleNumber { RangeMinimum, RangeMaximum, RangeValue };
 
 class AccessibleAnnotations {
  public:
@@ -19,6 +22,7 @@ class AccessibleAnnotations {
   // One text of the window's own object (its client area). An empty text removes it, so that
   // what the control gives by itself shows again.
   virtual void SetText(HWND window, AccessibleText property, std::wstring_view text) = 0;
+  virtual void SetNumber(HWND window, AccessibleNumber property, double number) = 0;
   // One of the ROLE_SYSTEM_ values.
   virtual void SetRole(HWND window, LONG role) = 0;
   // A polite live region: UI Automation clients speak its name when told it changed
@@ -43,6 +47,7 @@ class SystemAnnotations final : public AccessibleAnnotations {
   SystemAnnotations& operator=(const SystemAnnotations&) = delete;
 
   void SetText(HWND window, AccessibleText property, std::wstring_view text) override;
+  void SetNumber(HWND window, AccessibleNumber property, double number) override;
   void SetRole(HWND window, LONG role) override;
   void SetPoliteLiveRegion(HWND window) override;
   void Clear(HWND window) override;

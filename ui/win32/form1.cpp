@@ -180,11 +180,6 @@ void Form1::PaintLabel1(const DRAWITEMSTRUCT& item) const {
   SelectObject(item.hDC, previous);
 }
 
-void Form1::ThemeChanged() {
-  highContrast_.SettingsChanged();
-  InvalidateRect(Control(ControlId::Label1), nullptr, FALSE);
-}
-
 bool Form1::Owns(HWND window) const {
   return window != nullptr && (window == window_ || IsChild(window_, window) != FALSE);
 }
@@ -211,17 +206,12 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case DM_GETDEFID:
       return DefaultButtonId();
-    case WM_DRAWITEM: {
-      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (item->hwndItem != Control(ControlId::Label1)) break;
-      PaintLabel1(*item);
-      return TRUE;
-    }
+    case WM_DRAWITEM:
+      if (DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
+      break;
     case WM_SETTINGCHANGE:
     case WM_SYSCOLORCHANGE:
-      ThemeChanged();
-      // A new caption height changes the frame, and the window would keep its outer size.
-      controller_->FrameChanged();
+      SettingsChanged();
       break;
     case WM_THEMECHANGED:
       controller_->FrameChanged();
@@ -229,33 +219,19 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
       Activate(wParam);
       return 0;
-    case WM_DPICHANGED: {
-      const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-      PlaceControls();
-      SetWindowPos(window_, nullptr, suggested->left, suggested->top,
-                   suggested->right - suggested->left, suggested->bottom - suggested->top,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
-      controller_->DpiChanged();
+    case WM_DPICHANGED:
+      DpiChanged(*reinterpret_cast<const RECT*>(lParam));
       return 0;
-    }
     case WM_ENTERSIZEMOVE:
-      SetTimer(window_, kDragTickTimer, USER_TIMER_MINIMUM, nullptr);
-      return 0;
     case WM_EXITSIZEMOVE:
-      KillTimer(window_, kDragTickTimer);
-      return 0;
     case WM_TIMER:
-      if (wParam == kDragTickTimer && timer_.TakeDueTick(false)) Timer1_Timer();
+      DragTicks(message, wParam);
       return 0;
     case WM_CLOSE:
-      // Form_Unload: the window goes, the progress window it owns with it, and the loop ends.
-      timer_.SetEnabled(false);
-      DestroyWindow(window_);
+      controller_->Form_Unload();
       return 0;
     case WM_DESTROY:
-      // The controls still exist here; the system keeps their annotations until told.
-      ClearAnnotations();
-      PostQuitMessage(0);
+      Destroyed();
       return 0;
     default:
       break;
@@ -281,6 +257,19 @@ LRESULT Form1::DefaultButtonId() const {
   return MAKELRESULT(ControlWindowId(*button), DC_HASDEFID);
 }
 
+bool Form1::DrawItem(const DRAWITEMSTRUCT& item) const {
+  if (item.hwndItem != Control(ControlId::Label1)) return false;
+  PaintLabel1(item);
+  return true;
+}
+
+void Form1::SettingsChanged() {
+  highContrast_.SettingsChanged();
+  InvalidateRect(Control(ControlId::Label1), nullptr, FALSE);
+  // A new caption height changes the frame, and the window would keep its outer size.
+  controller_->FrameChanged();
+}
+
 void Form1::Activate(WPARAM activation) {
   // A plain window, unlike a dialog, forgets its focused control when another window (a message
   // box) takes over.
@@ -289,6 +278,27 @@ void Form1::Activate(WPARAM activation) {
   } else {
     controller_->Activated();
   }
+}
+
+void Form1::DpiChanged(const RECT& suggested) {
+  PlaceControls();
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  controller_->DpiChanged();
+}
+
+void Form1::DragTicks(UINT message, WPARAM timerId) {
+  if (message == WM_ENTERSIZEMOVE) SetTimer(window_, kDragTickTimer, USER_TIMER_MINIMUM, nullptr);
+  if (message == WM_EXITSIZEMOVE) KillTimer(window_, kDragTickTimer);
+  if (message == WM_TIMER && timerId == kDragTickTimer && timer_.TakeDueTick(false)) {
+    Timer1_Timer();
+  }
+}
+
+void Form1::Destroyed() {
+  // The controls still exist here; the system keeps their annotations until told.
+  ClearAnnotations();
+  PostQuitMessage(0);
 }
 
 void Form1::Timer1_Timer() { controller_->Timer1_Timer(); }
@@ -371,5 +381,8 @@ bool Form1::CanKeepAbove() const { return true; }
 void Form1::SetTimerEnabled(bool enabled) { timer_.SetEnabled(enabled); }
 
 void Form1::Show() { ShowWindow(window_, SW_SHOWNORMAL); }
+
+// The progress window, which this one owns, goes with it; WM_DESTROY ends the loop.
+void Form1::Unload() { DestroyWindow(window_); }
 
 }  // namespace zorvane

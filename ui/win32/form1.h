@@ -38,9 +38,8 @@ class Form1 final : private Form1View {
   bool Owns(HWND window) const;
   TickTimer& Timer1() { return timer_; }
 
-  // An Alt shortcut pressed in the window; false when `key` is none or its action is not
-  // available now. A held key's repeats are taken and do nothing.
-  bool Shortcut(char key, KeyPress press) { return controller_->Shortcut(key, press); }
+  // An Alt shortcut pressed in the window, and the controller's verdict on it.
+  ShortcutVerdict Shortcut(char key, KeyPress press) { return controller_->Shortcut(key, press); }
   // Enter pressed in the window, wherever the focus is; a held key's repeats do nothing.
   void Enter(KeyPress press) { controller_->Enter(FocusedControl(), press); }
 
@@ -50,18 +49,29 @@ class Form1 final : private Form1View {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // Each message the window handles goes to its step below; the rest to DefWindowProcW.
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void HandleCommand(int id, int code);
   LRESULT DefaultButtonId() const;
+  // WM_DRAWITEM: true when it was Label1's, which Form1 draws.
+  bool DrawItem(const DRAWITEMSTRUCT& item) const;
+  // WM_SETTINGCHANGE and WM_SYSCOLORCHANGE: high contrast read again, and perhaps a new frame.
+  void SettingsChanged();
   void Activate(WPARAM activation);
+  // WM_DPICHANGED: the controls laid out for the new scale, the window put where the system
+  // suggests, and the mode's size applied.
+  void DpiChanged(const RECT& suggested);
+  // WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE and WM_TIMER: Timer1's ticks while the window is dragged.
+  void DragTicks(UINT message, WPARAM timerId);
+  // WM_DESTROY: the annotations cleared while the controls still exist, and the loop ended.
+  void Destroyed();
 
   void CreateControls(HINSTANCE instance);
   void PlaceControls();
   // Label1's size for `caption`, the text it shows.
   void FitLabel1(std::wstring_view caption);
   void PaintLabel1(const DRAWITEMSTRUCT& item) const;
-  void ThemeChanged();
-  // In form1_accessible.cpp: the names, descriptions, roles and shortcuts assistive technology
+  // In form1_annotations.cpp: the names, descriptions, roles and shortcuts assistive technology
   // reads, and the announcements. ShowFocusCues is there too.
   void AnnotateControls();
   void ClearAnnotations();
@@ -85,6 +95,7 @@ class Form1 final : private Form1View {
   bool CanKeepAbove() const override;
   void SetTimerEnabled(bool enabled) override;
   void Show() override;
+  void Unload() override;
 
   TickTimer timer_;
   HWND window_ = nullptr;

@@ -15,11 +15,15 @@ namespace {
 
 // Alt and a letter in the main window: one of its shortcuts is taken before the dialog manager
 // looks for a control with that access key, finds none (the captions carry no mnemonic) and
-// beeps. Held down, the key acts once. A shortcut not available now is left to beep.
+// beeps. Held down, the key acts once. One not available now sounds the same warning, once; any
+// other letter is left to the system.
 bool TakeShortcut(Form1& form, const MSG& message) {
   if (message.message != WM_SYSCHAR || !form.Owns(message.hwnd)) return false;
   if (message.wParam > 0x7F) return false;
-  return form.Shortcut(static_cast<char>(message.wParam), PressOf(message.lParam));
+  const ShortcutVerdict verdict =
+      form.Shortcut(static_cast<char>(message.wParam), PressOf(message.lParam));
+  if (Warns(verdict)) MessageBeep(MB_OK);
+  return Taken(verdict);
 }
 
 // Enter in the main window goes to the controller's Enter rule, not to the dialog manager, which

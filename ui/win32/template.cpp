@@ -29,6 +29,16 @@ void RegisterTemplateClass(HINSTANCE instance, WNDPROC procedure) {
   RegisterClassExW(&windowClass);
 }
 
+// A monitor's whole area, and the DPI a window there is drawn at.
+ScreenArea ScreenAreaOf(HMONITOR monitor, UINT dpi) {
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  GetMonitorInfoW(monitor, &info);
+  const RECT& area = info.rcMonitor;
+  return ScreenArea{PixelRect{area.left, area.top, area.right - area.left, area.bottom - area.top},
+                    Dpi{static_cast<double>(dpi), static_cast<double>(dpi)}};
+}
+
 void Outline(HDC dc, const RECT& shape, COLORREF colour) {
   HBRUSH brush = CreateSolidBrush(colour);
   FrameRect(dc, &shape, brush);
@@ -38,21 +48,22 @@ void Outline(HDC dc, const RECT& shape, COLORREF colour) {
 }  // namespace
 
 void Template::CreateHidden() {
-  const double dpi = GetDpiForWindow(owner_);
-  dpi_ = {dpi, dpi};
-  displayFont_.Create(kDisplayPointSize, static_cast<UINT>(dpi));
+  // Made just before its first show, so it is measured and placed once, on the screen the
+  // progress model picks: the owner's, or without one the primary screen, where a window without
+  // an owner or a place of its own would open.
+  std::optional<ScreenArea> ownersScreen;
+  if (owner_ != nullptr) {
+    ownersScreen =
+        ScreenAreaOf(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), GetDpiForWindow(owner_));
+  }
+  const ScreenArea primary =
+      ScreenAreaOf(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), GetDpiForSystem());
+  const FirstShowLayout layout = FirstShowOn(ownersScreen, primary);
+  dpi_ = layout.dpi;
+  displayFont_.Create(kDisplayPointSize, static_cast<UINT>(dpi_.y));
   caption_ = ToWide(kDisplayDesignCaption);
   RegisterTemplateClass(instance_, WindowProc);
-  const PixelSize size = TwipsToPixels(kTemplateClient, dpi_);
-  // Made just before its first show, so it is placed once: in the middle of the main window's
-  // screen.
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
-  GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
-  const RECT& screen = monitor.rcMonitor;
-  const PixelRect place = CentredPlace(
-      PixelRect{screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top},
-      size);
+  const PixelRect& place = layout.place;
   // The title shows nowhere; it names the window for assistive technology.
   CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kTemplateClass,
                   ToWide(kTemplateAccessibleName).c_str(), WS_POPUP, place.left, place.top,
@@ -60,6 +71,8 @@ void Template::CreateHidden() {
   highContrast_.WindowMade();
   annotations_.SetText(window_, AccessibleText::Name, ToWide(kTemplateAccessibleName));
   annotations_.SetRole(window_, ROLE_SYSTEM_PROGRESSBAR);
+  annotations_.SetNumber(window_, AccessibleNumber::RangeMinimum, kBarMinimum);
+  annotations_.SetNumber(window_, AccessibleNumber::RangeMaximum, kBarMaximum);
 }
 
 Template::~Template() {
@@ -88,8 +101,9 @@ TwipsExtent Template::CaptionSize() const {
   return TwipsExtent{PixelsToTwips(pixels.cx, dpi_.x), PixelsToTwips(pixels.cy, dpi_.y)};
 }
 
-void Template::SetValue(std::int16_t Percent) {
-  annotations_.SetText(window_, AccessibleText::Value, ToWide(ProgressCaption(Percent)));
+void Template::SetValue(const BarValue& value) {
+  annotations_.SetText(window_, AccessibleText::Value, ToWide(value.text));
+  annotations_.SetNumber(window_, AccessibleNumber::RangeValue, value.percent);
 }
 
 void Template::SendValue() {

@@ -1,6 +1,6 @@
 // The progress window as a borderless Win32 popup: the bar and its percentage, drawn from the
-// shared progress model, and a progress bar with its value to assistive technology. It never
-// takes the focus.
+// shared progress model, and a progress bar with its value and range to assistive technology. It
+// never takes the focus.
 #pragma once
 
 #include <windows.h>
@@ -33,7 +33,8 @@ class Template final : public ProgressSink, private ProgressView {
   void Msg(std::string_view Message, bool Reset);
 
   // The main window, which keeps this one above itself and destroys it with itself. Set before
-  // the first Progress.
+  // the first Progress: the window is sized for and centred on the owner's screen when first
+  // shown (ui/progress_model.h's FirstShowOn).
   void SetOwner(HWND owner) { owner_ = owner; }
 
   // Null until the window has been made.
@@ -51,7 +52,7 @@ class Template final : public ProgressSink, private ProgressView {
   void SetCaption(std::string_view caption) override;
   TwipsExtent CaptionSize() const override;
   // The value assistive technology reads, and its change sent at once.
-  void SetValue(std::int16_t Percent) override;
+  void SetValue(const BarValue& value) override;
   void SendValue() override;
   // Paints the window there and then (UpdateWindow).
   void Repaint() override;

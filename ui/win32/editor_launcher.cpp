@@ -1,5 +1,5 @@
 // CreateProcessW of Notepad on the report: no shell in between, so no file name is re-parsed.
-#include "ui/win32/notepad_launcher.h"
+#include "ui/win32/editor_launcher.h"
 
 #include <windows.h>
 
@@ -12,8 +12,8 @@ std::wstring NotepadCommandLine(const std::filesystem::path& absoluteFile) {
   return L"notepad \"" + absoluteFile.wstring() + L"\"";
 }
 
-Outcome NotepadLauncher::Launch(const std::filesystem::path& absoluteFile,
-                                LaunchFailedLater /*failedLater*/) {
+Outcome NotepadEditorLauncher::Launch(const std::filesystem::path& absoluteFile,
+                                      LaunchFailedLater /*failedLater*/) {
   std::wstring commandLine = NotepadCommandLine(absoluteFile);
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);

@@ -11,7 +11,7 @@ namespace zorvane {
 // "notepad" and the file's absolute path as one quoted argument.
 std::wstring NotepadCommandLine(const std::filesystem::path& absoluteFile);
 
-class NotepadLauncher final : public EditorLauncher {
+class NotepadEditorLauncher final : public EditorLauncher {
  public:
   // A started Notepad runs on its own: its handles are closed at once. A failure to start carries
   // the system's reason. Notepad tells of a file it cannot open in its own window, so

@@ -1,6 +1,7 @@
-// What Form1 tells assistive technology: its controls' names, descriptions and shortcuts, the
-// latest prime as Label1's description, the run's changes through the live region, and the focus
-// rectangle shown when the controller asks.
+// Form1's second source file, its annotations: what it tells assistive technology beyond the
+// standard controls (its controls' names, descriptions and shortcuts, the latest prime as Label1's
+// description, the run's changes through the live region), and the focus rectangle shown when the
+// controller asks.
 #include "ui/win32/form1.h"
 
 #include <oleacc.h>

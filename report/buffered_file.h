@@ -1,4 +1,6 @@
-// A file written in full under a temporary name beside its target, then put in its place.
+// The report's writer: its text gathered in one large buffer and handed to a PendingFile in big
+// blocks. It does no file system work of its own: PendingFile (pending_file.h) keeps the temporary
+// file beside the target and puts it in the target's place.
 #pragma once
 
 #include <cstddef>
@@ -14,15 +16,15 @@ namespace zorvane {
 
 // Text goes into one large buffer that is written in big blocks, so memory stays flat
 // however long the file grows. A failure is remembered and reported by Commit; later
-// appends are dropped. Until Commit succeeds the target is left untouched, and a staged
+// appends are dropped. Until Commit succeeds the target is left untouched, and a buffered
 // file that is not committed leaves nothing behind.
-class StagedFile {
+class BufferedFile {
  public:
   static constexpr std::size_t kBufferBytes = std::size_t{1} << 20;
 
-  explicit StagedFile(const std::filesystem::path& target);
-  StagedFile(const StagedFile&) = delete;
-  StagedFile& operator=(const StagedFile&) = delete;
+  explicit BufferedFile(const std::filesystem::path& target);
+  BufferedFile(const BufferedFile&) = delete;
+  BufferedFile& operator=(const BufferedFile&) = delete;
 
   // True once something has failed; Commit then reports why.
   bool Failed() const { return !file_.Status().Ok; }

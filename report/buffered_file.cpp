@@ -1,14 +1,14 @@
-// The staged file's buffer; the platform's PendingFile does the file system work.
-#include "report/staged_file.h"
+// The buffered file's buffer; the platform's PendingFile does the file system work.
+#include "report/buffered_file.h"
 
 #include <cstring>
 
 namespace zorvane {
 
-StagedFile::StagedFile(const std::filesystem::path& target)
+BufferedFile::BufferedFile(const std::filesystem::path& target)
     : file_(target), buffer_(new char[kBufferBytes]) {}
 
-void StagedFile::Append(std::string_view text) {
+void BufferedFile::Append(std::string_view text) {
   while (!text.empty()) {
     const std::size_t room = kBufferBytes - used_;
     const std::size_t part = text.size() < room ? text.size() : room;
@@ -21,19 +21,19 @@ void StagedFile::Append(std::string_view text) {
   }
 }
 
-char* StagedFile::Claim(std::size_t bytes) {
+char* BufferedFile::Claim(std::size_t bytes) {
   if (kBufferBytes - used_ < bytes) {
     Flush();
   }
   return buffer_.get() + used_;
 }
 
-Outcome StagedFile::Commit() {
+Outcome BufferedFile::Commit() {
   Flush();
   return file_.Publish();
 }
 
-void StagedFile::Flush() {
+void BufferedFile::Flush() {
   // After a failure the file writes nothing; the rest is dropped.
   if (used_ > 0) file_.Write(buffer_.get(), used_);
   used_ = 0;
