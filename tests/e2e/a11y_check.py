@@ -1,6 +1,12 @@
 #!/usr/bin/env python3
 """What a screen reader meets in the running zorvane, read through AT-SPI with pyatspi: names,
-roles, key bindings and states, the run's changes shown as notifications, and the events.
+roles, key bindings and states, the run's announcements, and the events.
+
+Roles are compared as AT-SPI's role constants, not as their names, which AT-SPI 2.56 changed
+("button" for what 2.46 named "push button"). The program announces the run's changes with Qt
+6.8's announcement event, sent as AT-SPI's object:announcement, when built with Qt 6.8 or newer,
+and with Qt 6.4's notifications in a hidden status bar otherwise; the toolkit version the
+program gives AT-SPI says which.
 
 Run by a11y_e2e.sh once the main window is up: a11y_check.py WINDOW_ID HOLD_FIFO. Every wait
 ends on an AT-SPI event, a D-Bus reply or the program's hold; the deadline only bounds a failure.
@@ -30,18 +36,23 @@ EVENT_TYPES = [
     "object:text-changed",
     "object:state-changed",
     "object:children-changed",
+    "object:announcement",
     "focus:",
 ]
-# The main window's controls as a screen reader lists them: role, name, key binding, shown. The
-# status bar, never shown, holds the notifications that announce the run's changes.
-EXPECTED_CONTROLS = [
-    ("label", "Latest prime", "", True),
-    ("check box", "Compact mode", "Alt+C", True),
-    ("push button", "Start", "Alt+S", True),
-    ("push button", "Report", "Alt+R", False),
-    ("text", "Batch size", "", True),
-    ("status bar", "", "", False),
+# The main window's controls as a screen reader lists them: role, name, key binding, shown.
+CONTROLS = [
+    (pyatspi.ROLE_LABEL, "Latest prime", "", True),
+    (pyatspi.ROLE_CHECK_BOX, "Compact mode", "Alt+C", True),
+    (pyatspi.ROLE_PUSH_BUTTON, "Start", "Alt+S", True),
+    (pyatspi.ROLE_PUSH_BUTTON, "Report", "Alt+R", False),
+    (pyatspi.ROLE_TEXT, "Batch size", "", True),
 ]
+# Before Qt 6.8 a status bar, never shown, holds the notifications that announce the run's
+# changes.
+STATUS_BAR = (pyatspi.ROLE_STATUS_BAR, "", "", False)
+ANNOUNCEMENT_EVENT_QT = (6, 8)
+# An announcement's politeness, in detail1 of object:announcement (AT-SPI's AtspiLive).
+POLITE = 1
 # At 96 dpi: Command1's region of the client area, as the window tests crop it, compact mode's
 # outer size (1770 x 810 twips, which openbox's thin frame keeps) and the client area it gives
 # back (3015 x 1470 twips, the window as it started).
@@ -57,7 +68,8 @@ def fail(message):
 
 class Event:
     """An event as it arrived. Only a new description is read, from what the event carried
-    (libatspi keeps it); nothing else is asked of the program, which may be held."""
+    (libatspi keeps it), and an announcement's text, which the event carries; nothing else is
+    asked of the program, which may be held."""
 
     def __init__(self, event):
         self.arrived = time.monotonic()
@@ -69,13 +81,16 @@ class Event:
         if event.type == "object:property-change:accessible-description":
             self.text = event.source.description
         self._announced = None
+        if event.type == "object:announcement":
+            self._announced = event.any_data if isinstance(event.any_data, str) else ""
 
     def announced(self):
-        """The text of a notification shown, or None; asks the program, so only while it is not
-        held. Asked soon after the event: the program has a few notifications and reuses them."""
+        """The text announced, or None: an object:announcement's own, or a notification's that
+        is shown. The latter asks the program, so only while it is not held, and soon after the
+        event: the program has a few notifications and reuses them."""
         if self._announced is None:
             shown = self.type == "object:state-changed:showing" and self.detail1 == 1
-            notification = shown and self.source.getRoleName() == "notification"
+            notification = shown and self.source.getRole() == pyatspi.ROLE_NOTIFICATION
             self._announced = self.source.name if notification else ""
         return self._announced or None
 
@@ -188,8 +203,17 @@ def find_program():
     return program()
 
 
+def announces_by_event(program):
+    """Whether the program was built with Qt 6.8 or newer, as its toolkit version says: Debian
+    builds a program against the Qt it then runs on."""
+    if program.toolkitName != "Qt":
+        fail("the program's toolkit is %r, not Qt" % program.toolkitName)
+    major, minor = (int(n) for n in program.toolkitVersion.split(".")[:2])
+    return (major, minor) >= ANNOUNCEMENT_EVENT_QT
+
+
 def main_window(program):
-    frames = [c for c in children(program) if c.getRoleName() == "frame"]
+    frames = [c for c in children(program) if c.getRole() == pyatspi.ROLE_FRAME]
     if len(frames) != 1 or frames[0].name != "Zorvane 4":
         fail("no single frame named Zorvane 4: %s" % [(c.getRoleName(), c.name) for c in frames])
     return frames[0]
@@ -212,14 +236,15 @@ def describe(accessible, depth=0):
         describe(child, depth + 1)
 
 
-def check_tree(frame):
+def check_tree(frame, by_event):
     controls = children(frame)
     found = [
-        (c.getRoleName(), c.name, key_binding(c), has_state(c, pyatspi.STATE_SHOWING))
+        (c.getRole(), c.name, key_binding(c), has_state(c, pyatspi.STATE_SHOWING))
         for c in controls
     ]
-    if found != EXPECTED_CONTROLS:
-        fail("the main window's controls are %s" % found)
+    if found != CONTROLS + ([] if by_event else [STATUS_BAR]):
+        fail("the main window's controls are %s" % [(c.getRoleName(),) + f[1:]
+                                                     for c, f in zip(controls, found)])
     for control in controls:
         wants_description = control.name in ("Compact mode", "Batch size")
         if bool(control.description) != wants_description:
@@ -248,16 +273,28 @@ def check_focus_is_seen(listener, window_id, frame, controls):
 
 
 def announcement(listener, start, prefix):
-    for e in listener.since(start, "object:state-changed:showing"):
+    for e in listener.since(start):
         if (e.announced() or "").startswith(prefix):
             return e
     return None
 
 
-def check_run_is_told_calmly(listener, controls):
+def check_announced_as_built(announced, frame, by_event):
+    """Qt 6.8's announcements come from the main window, polite; Qt 6.4's are notifications."""
+    for e in announced:
+        if by_event:
+            right = (e.type, e.path, e.detail1) == ("object:announcement", frame.path, POLITE)
+        else:
+            right = e.type == "object:state-changed:showing"
+        if not right:
+            fail("%r was announced by %s from %s with detail1 %d"
+                 % (e.announced(), e.type, e.source.name, e.detail1))
+
+
+def check_run_is_told_calmly(listener, frame, controls, by_event):
     """Two seconds of running: the label's name stays, its description follows the latest prime
-    a few times a second, Start/Stop is announced by a notification, and no other control's
-    description changes."""
+    a few times a second, Start/Stop is announced as the program's Qt announces, and no other
+    control's description changes."""
     label = controls["Latest prime"].path
     start = len(listener.events)
     pressed = time.monotonic()
@@ -284,9 +321,10 @@ def check_run_is_told_calmly(listener, controls):
     described = listener.since(start, "object:property-change:accessible-description")
     if {e.path for e in described} != {label}:
         fail("descriptions changed on %s" % sorted({e.source.name for e in described}))
-    announced = [e.announced() for e in listener.since(start) if e.announced()]
-    if len(announced) != 2:
-        fail("announced %s" % announced)
+    announced = [e for e in listener.since(start) if e.announced()]
+    if [e.announced() for e in announced][:1] != ["Running"] or len(announced) != 2:
+        fail("announced %s" % [e.announced() for e in announced])
+    check_announced_as_built(announced, frame, by_event)
     return stopped.announced(), descriptions[-1].text
 
 
@@ -378,7 +416,7 @@ def check_progress_bar(listener, program, fifo):
     after = len(listener.events)
     run_until("the view question", lambda: alert_focused(listener, after))
     keys("Escape")
-    bars = [c for c in children(program) if c.getRoleName() == "progress bar"]
+    bars = [c for c in children(program) if c.getRole() == pyatspi.ROLE_PROGRESS_BAR]
     if [b.name for b in bars] != ["Writing report"]:
         fail("no progress bar named Writing report: %s" % [b.name for b in bars])
     bar = bars[0].queryValue()
@@ -400,9 +438,12 @@ def main():
     program = find_program()
     frame = main_window(program)
     describe(program)
-    controls = check_tree(frame)
+    by_event = announces_by_event(program)
+    print("Qt %s: the run's changes are announced by %s"
+          % (program.toolkitVersion, "object:announcement" if by_event else "notifications"))
+    controls = check_tree(frame, by_event)
     check_focus_is_seen(listener, window_id, frame, controls)
-    told, latest = check_run_is_told_calmly(listener, controls)
+    told, latest = check_run_is_told_calmly(listener, frame, controls, by_event)
     check_latest_prime_readable(frame, told, latest)
     check_compact_mode(listener, window_id, frame, controls)
     check_progress_bar(listener, program, fifo)

@@ -27,42 +27,73 @@ REPEATS = 5
 # it took 1.5 to 4.4 s; here about as long as the save question, which nothing comes before
 # (0.1 to 0.25 s, two of these tests at once included).
 QUESTION_SPOKEN_WITHIN = 0.5
-SAVE_QUESTION = r"^Save to a text file\?"
+# The questions' windows, by their titles.
 SAVE_TITLE = r"^Zorvane 4\.0$"
-VIEW_QUESTION = r"^Do you want to view this Text file\?"
 VIEW_TITLE = r"^View Report\?$"
 
 
 def orca_version():
     """Orca's major version, which picks the words it says."""
-    out = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
-    return int(re.search(r"(\d+)\.", out).group(1))
+    from orca import orca_platform
+
+    return int(orca_platform.version.split(".")[0])
 
 
-# Exactly what each Orca version says for what is checked, and nothing else: Orca 43 (Debian 12)
-# names a button's role "push button"; Orca 48 (Debian 13) says "button" and ends an utterance
-# with a full stop.
+# Exactly what each Orca version says, one utterance each, "{}" standing for a number, as read
+# from each one's speech. Orca 43 (Debian 12) names a button's role "push button" and ends every
+# utterance that ends in a letter or a digit with a full stop. Orca 48 (Debian 13) says
+# "button", puts no full stop after the window or an announcement (Qt 6.8's announcement event,
+# where Orca 43 hears Qt 6.4's hidden notifications), and says the focused button's new name
+# before the announcement that follows it.
 WORDS = {
-    43: {"button": "{} push button", "frame": "Zorvane 4 frame", "text": "Batch size text",
-         "end": ""},
-    48: {"button": "{} button", "frame": "Zorvane 4 frame", "text": "Batch size text",
-         "end": ""},
+    43: {
+        "on": "Screen reader on.",
+        "window": "Zorvane 4 frame.",
+        "button": "{} push button.",
+        "text": "Batch size text.",
+        "running": ["Running."],
+        "stopped": ["Stopped. Latest prime: {}."],
+        "save question": ["alert Zorvane 4.0.", "Save to a text file?", "Yes push button."],
+        "view question": ["alert View Report?", "Do you want to view this Text file?",
+                          "Yes push button."],
+    },
+    48: {
+        "on": "Screen reader on.",
+        "window": "Zorvane 4 frame",
+        "button": "{} button.",
+        "text": "Batch size text.",
+        "running": ["Stop button.", "Running"],
+        "stopped": ["Resume button.", "Stopped. Latest prime: {}"],
+        "save question": ["alert Zorvane 4.0.", "Save to a text file?", "Yes button."],
+        "view question": ["alert View Report?", "Do you want to view this Text file?",
+                          "Yes button."],
+    },
 }
 SAID = WORDS[orca_version()]
 
 
 def said_as(phrase):
-    """A pattern for the whole utterance `phrase`, in this Orca's words."""
-    return "^" + re.escape(phrase) + re.escape(SAID["end"]) + "$"
+    """A pattern for exactly the utterance `phrase`, whose "{}" is a number."""
+    return "^" + r"(\d+)".join(re.escape(part) for part in phrase.split("{}")) + "$"
+
+
+def words(step):
+    return [said_as(phrase) for phrase in SAID[step]]
 
 
 def button(name):
     return said_as(SAID["button"].format(name))
 
 
-RUNNING = said_as("Running")
-STOPPED = "^" + re.escape("Stopped. Latest prime: ") + r"(\d+)" + re.escape(SAID["end"]) + "$"
+RUNNING = words("running")[-1]
+STOPPED = words("stopped")[-1]
+SAVE_QUESTION = words("save question")[1]
+VIEW_QUESTION = words("view question")[1]
 BATCH_SIZE = said_as(SAID["text"])
+# What Orca echoes of each key pressed here, which tells that Orca has taken it: a combination's
+# last key, but of Shift+Tab only the Shift (Orca 43 and 48 alike).
+ECHO = {"Tab": "tab", "shift+Tab": "left shift", "Return": "return", "Escape": "escape",
+        "space": "space", "alt+s": "s"}
 # Where Tab went: a button, or the text box.
 FOCUS = "|".join([button("Start"), button("Stop"), button("Resume"), button("Report"),
                   BATCH_SIZE])
@@ -105,7 +136,7 @@ class Program:
         desktop = pyatspi.Registry.getDesktop(0)
         apps = [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]
         app = next(a for a in apps if a is not None and a.name == "zorvane")
-        frame = next(c for c in app if c.getRoleName() == "frame")
+        frame = next(c for c in app if c.getRole() == pyatspi.ROLE_FRAME)
         self.controls = dict(zip(self.CONTROLS, frame))
 
     def latest_prime(self):
@@ -130,8 +161,18 @@ class Check:
         mark, echoes = self.speech.mark(), self.speech.echoes()
         keys(key)
         _, text = self.speech.wait(heard, mark, what)
-        self.speech.caught_up(key.split("+")[-1].lower(), echoes)
+        self.speech.caught_up(ECHO[key], echoes)
         return text
+
+    def press_for_words(self, key, step, what):
+        """Presses `key`; what Orca says then must be this Orca's words for `step`, exactly. Then
+        waits for Orca to have taken every key pressed so far. Returns the mark at the press and
+        the words."""
+        mark, echoes = self.speech.mark(), self.speech.echoes()
+        keys(key)
+        said = self.speech.wait_for_words(words(step), mark, what)
+        self.speech.caught_up(ECHO[key], echoes)
+        return mark, said
 
     def said(self, mark, step):
         said = self.speech.since(mark)
@@ -139,8 +180,9 @@ class Check:
         return said
 
     def launch(self):
-        self.speech.wait(said_as(SAID["frame"]), 0, "the window")
-        self.speech.wait(button("Start"), 0, "the focused Start button")
+        """Orca says it is on, then the window and its focus, and nothing between."""
+        expected = [said_as(SAID["on"]), said_as(SAID["window"]), button("Start")]
+        self.speech.wait_for_words(expected, 0, "Orca on, the window and the focused Start")
         self.program = Program()
 
     def started_later(self):
@@ -148,25 +190,20 @@ class Check:
         is said, and so are the run's changes."""
         self.program = Program()
         self.press("Tab", BATCH_SIZE, "the focus on the batch size")
-        mark = self.speech.mark()
-        keys("shift+Tab")
-        self.speech.wait(button("Start"), mark, "the focus back on Start")
+        self.press("shift+Tab", button("Start"), "the focus back on Start")
 
     def enter_starts(self):
-        mark = self.speech.mark()
-        keys("Return")
-        self.speech.wait(RUNNING, mark, "Running after Enter")
+        mark, _ = self.press_for_words("Return", "running", "Running after Enter")
         # Stopped after the first tick, so that there is a latest prime to tell.
         wait_until("a prime on the label", self.program.latest_prime)
         return mark
 
     def enter_stops(self):
-        mark = self.speech.mark()
         pressed = time.time()
-        keys("Return")
-        spoken, text = self.speech.wait(STOPPED, mark, "the latest prime after Enter")
+        mark, said = self.press_for_words("Return", "stopped", "the latest prime after Enter")
+        spoken = self.speech.all()[mark + len(said) - 1][0]
         print("Enter to 'Stopped': %.0f ms" % ((spoken - pressed) * 1000))
-        prime = re.match(STOPPED, text).group(1)
+        prime = re.match(STOPPED, said[-1]).group(1)
         if prime != self.program.latest_prime():
             raise Failure("Orca said %s, the label says %s" % (prime, self.program.latest_prime()))
         if self.program.focused() != ["Command1"]:
@@ -180,9 +217,8 @@ class Check:
         mark = self.speech.mark()
         mapped = Mapped()
         try:
-            save = self.question_delay(mapped, "Return", SAVE_QUESTION, SAVE_TITLE, "save")
-            self.speech.wait(button("Yes"), mark, "the focus on Yes")
-            view = self.question_delay(mapped, "Return", VIEW_QUESTION, VIEW_TITLE, "view")
+            save = self.question_delay(mapped, "save", SAVE_TITLE)
+            view = self.question_delay(mapped, "view", VIEW_TITLE)
         finally:
             mapped.close()
         self.said(mark, "Enter on Report, Enter on Yes")
@@ -190,23 +226,21 @@ class Check:
               % (save * 1000, view * 1000))
         if view > QUESTION_SPOKEN_WITHIN:
             raise Failure("the view question was spoken %.2f s after it appeared" % view)
-        mark = self.speech.mark()
-        keys("Escape")
-        self.speech.wait(button("Report"), mark, "the focus back on Report")
+        self.press("Escape", button("Report"), "the focus back on Report")
         with open(self.report, "rb") as report:
             last = report.read().rstrip().split(b"\n")[-1].split()[-1].decode()
         if last != prime:
             raise Failure("the report ends at %s, Orca said %s" % (last, prime))
 
-    def question_delay(self, mapped, key, question, title, which):
-        """Presses `key`, and measures from the question's window appearing to Orca saying it."""
-        mark, echoes = self.speech.mark(), self.speech.echoes()
-        keys(key)
-        spoken, _ = self.speech.wait(question, mark, "the %s question" % which)
+    def question_delay(self, mapped, which, title):
+        """Presses Enter: Orca says the question's words, its title, its text and the focus on
+        Yes, exactly. Measures from the question's window appearing to Orca saying the text."""
+        step = which + " question"
+        mark, _ = self.press_for_words("Return", step, "the " + step)
+        spoken, _ = self.speech.wait(words(step)[1], mark, "the " + step)
         box = wait_until("the %s question's window" % which, lambda: visible_window(title))
         appeared = wait_until("the %s question's window mapped" % which,
                               lambda: mapped.appeared(box))
-        self.speech.caught_up(key.lower(), echoes)
         return spoken - appeared
 
     def held_key_flips_once(self, keys_down, keysym):
@@ -215,17 +249,16 @@ class Check:
         button, a fresh press stops the search again."""
         mark = self.speech.mark()
         held(keys_down, keysym, self.window)
+        # Orca 48 says the button's new name too, which must not be taken for the Tab's focus.
+        self.speech.wait(RUNNING, mark, "Running after the held key")
         focus = self.press("Tab", FOCUS, "the focus to move after the held key")
         said = self.said(mark, "held " + keys_down)
         announced = [s for s in said if re.match(RUNNING, s) or re.match(STOPPED, s)]
         if len(announced) != 1 or not re.match(RUNNING, announced[0]) \
                 or not re.match(BATCH_SIZE, focus):
             raise Failure("held %s announced %s, then Tab went to %s" % (keys_down, announced, focus))
-        mark = self.speech.mark()
-        keys("shift+Tab")
-        self.speech.wait(button("Stop"), mark, "the focus back on Stop")
-        keys(keys_down)
-        self.speech.wait(STOPPED, mark, "the stop after a fresh " + keys_down)
+        self.press("shift+Tab", button("Stop"), "the focus back on Stop")
+        self.press_for_words(keys_down, "stopped", "the stop after a fresh " + keys_down)
 
     def held_enter_on_report_asks_once(self):
         """Held down on Report, Enter asks once, and its repeats leave the question open."""
@@ -234,7 +267,7 @@ class Check:
         mark = self.speech.mark()
 
         def question_up():
-            self.speech.wait(SAVE_QUESTION, mark, "the save question")
+            self.speech.wait_for_words(words("save question"), mark, "the save question")
 
             def box():
                 if any(re.search(VIEW_QUESTION, s) for s in self.speech.since(mark)):
@@ -251,8 +284,7 @@ class Check:
             raise Failure("a held Enter answered the save question")
         if sum(bool(re.search(SAVE_QUESTION, s)) for s in said) != 1:
             raise Failure("the save question was asked more than once")
-        keys("Escape")
-        self.speech.wait(button("Report"), mark, "the focus back on Report")
+        self.press("Escape", button("Report"), "the focus back on Report")
         now = os.stat(self.report)
         if (now.st_mtime_ns, now.st_size) != (written.st_mtime_ns, written.st_size):
             raise Failure("a held Enter wrote the report")
@@ -285,9 +317,7 @@ def main():
         check.said(mark, "Enter, Enter")
         # The questions first, while Orca has not yet had the held keys' many events to read.
         check.report_asks_and_writes(prime)
-        mark = check.speech.mark()
-        keys("shift+Tab")
-        check.speech.wait(button("Resume"), mark, "the focus back on Resume")
+        check.press("shift+Tab", button("Resume"), "the focus back on Resume")
         check.held_key_flips_once("alt+s", "s")
         check.held_key_flips_once("Return", "Return")
         # A button clicks when Space is let go: a repeat's release must not click it.

@@ -79,8 +79,10 @@ start_orca() {
   pids+=("$orca_pid")
   timeout=90 wait_for "Orca to say \"Screen reader on\"" orca_on
   # Only then does it look for a window to start from and take its first event: a program
-  # shown earlier would be the window it starts in, and its first focus would go unsaid.
-  wait_for "Orca to take events" grep -q 'ORCA: Starting ATSPI registry' "$EVENTS_LOG"
+  # shown earlier would be the window it starts in, and its first focus would go unsaid. Orca
+  # 43's words for it, then Orca 48's.
+  wait_for "Orca to take events" grep -qE \
+    '^[0-9.]+ ORCA: Starting (ATSPI registry\.|Atspi main event loop)$' "$EVENTS_LOG"
 }
 orca_on() {
   kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended at its start: $(cat "$work/orca.log")"

@@ -34,8 +34,8 @@ def wait_until(what, condition, poll=0.02):
 
 
 class Speech:
-    """Orca's utterances in order, each (unix time, text). A key's echo is left out, unless
-    asked for; Orca's full stop after text that ends in a letter or a digit is taken off."""
+    """Orca's utterances in order, each (unix time, text), the text exactly as Orca said it. A
+    key's echo is left out, unless asked for."""
 
     def __init__(self, path):
         self.path = path
@@ -46,15 +46,14 @@ class Speech:
             for line in log:
                 match = UTTERANCE.match(line.rstrip("\n"))
                 if match and (match.group(3) or "").startswith(" {") == echo:
-                    text = match.group(2)
-                    said.append((float(match.group(1)), text[:-1] if text.endswith(".") else text))
+                    said.append((float(match.group(1)), match.group(2)))
         return said
 
     def caught_up(self, key, since_echo):
         """Waits for Orca to echo `key` (as it names it: "return", "tab") after `since_echo`
         echoes. Orca takes keys in order, so it has then taken every key before it; until it
         has, it may take them in the middle of a window's coming or going and lose track of
-        which window is active."""
+        which window is active. Orca 43 may say what a key brought about before its echo."""
         wait_until("Orca to echo %s" % key,
                    lambda: any(s == key + " " for _, s in self.all(echo=True)[since_echo:]))
 
@@ -75,6 +74,18 @@ class Speech:
             return next(((t, s) for t, s in self.all()[since:] if wanted.search(s)), None)
 
         return wait_until("Orca to say %s (said: %s)" % (what, self.since(since)), found)
+
+    def wait_for_words(self, patterns, since, what):
+        """Waits for the utterance that matches the last of `patterns`, and checks that what
+        Orca said from `since` up to it matches `patterns`, one utterance each, exactly. Returns
+        those utterances."""
+        self.wait(patterns[-1], since, what)
+        said = self.since(since)
+        said = said[:next(i for i, s in enumerate(said) if re.search(patterns[-1], s)) + 1]
+        if len(said) != len(patterns) or not all(
+                re.search(p, s) for p, s in zip(patterns, said)):
+            raise Failure("for %s Orca said %s, not %s" % (what, said, patterns))
+        return said
 
 
 class XEvents:
