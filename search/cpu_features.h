@@ -23,6 +23,7 @@ inline constexpr std::uint32_t kAvx512F = 1U << 11;
 inline constexpr std::uint32_t kAvx512Vl = 1U << 12;
 inline constexpr std::uint32_t kAvx512Dq = 1U << 13;
 inline constexpr std::uint32_t kAvx512Bw = 1U << 14;
+inline constexpr std::uint32_t kAvx512Vbmi = 1U << 15;
 
 // Register state bits of XCR0: SSE and the upper halves of the ymm registers, then also the
 // opmask and zmm state.

@@ -23,6 +23,8 @@ constexpr CpuidBit kLeaf7Ebx[] = {
     {3, cpu::kBmi},       {8, cpu::kBmi2},      {5, cpu::kAvx2},      {16, cpu::kAvx512F},
     {17, cpu::kAvx512Dq}, {30, cpu::kAvx512Bw}, {31, cpu::kAvx512Vl},
 };
+// cpuid leaf 7, subleaf 0, register ecx.
+constexpr CpuidBit kLeaf7Ecx[] = {{1, cpu::kAvx512Vbmi}};
 constexpr int kOsxsaveBit = 27;  // leaf 1, ecx
 
 bool Bit(unsigned reg, int index) { return ((reg >> index) & 1U) != 0; }
@@ -52,7 +54,7 @@ CpuFeatures ReadCpuFeatures() {
   features.instructionSets = FeaturesIn(ecx, kLeaf1Ecx);
   if (Bit(ecx, kOsxsaveBit)) features.savedRegisters = SavedRegisterState();
   if (__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) != 0) {
-    features.instructionSets |= FeaturesIn(ebx, kLeaf7Ebx);
+    features.instructionSets |= FeaturesIn(ebx, kLeaf7Ebx) | FeaturesIn(ecx, kLeaf7Ecx);
   }
   return features;
 }
