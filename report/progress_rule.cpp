@@ -6,7 +6,7 @@
 namespace zorvane {
 
 ProgressRule::ProgressRule(std::int32_t primeCount, std::int16_t& step)
-    : hundredth_(static_cast<double>(primeCount) / 100.0), step_(step), milestone_(-1) {
+    : hundredth_(static_cast<double>(primeCount) / 100.0), step_(step) {
   if (primeCount > kSilentUpTo) {
     milestone_ = Milestone();
   }

@@ -252,6 +252,31 @@ INSTANTIATE_TEST_SUITE_P(
                       MilestoneCase{10'000'000, {{1, 100'000}}, {{100, 10'000'000}}}),
     [](const auto& info) { return "Count" + std::to_string(info.param.primeCount); });
 
+// Skipping from one milestone to the next announces what checking every line does, whatever step
+// the caller starts from.
+TEST(ProgressRuleTest, SkippingToEachMilestoneAnnouncesTheSame) {
+  for (const std::int32_t count : {0, 120, 121, 201, 12'345}) {
+    for (const std::int16_t first : {1, 0, -3, 50, 101}) {
+      std::int16_t stepByLine = first;
+      std::int16_t stepBySkip = first;
+      ProgressRule byLine(count, stepByLine);
+      ProgressRule bySkip(count, stepBySkip);
+      testing::RecordingProgress heardByLine;
+      testing::RecordingProgress heardBySkip;
+      std::vector<std::int64_t> linesBySkip;
+      for (std::int64_t line = 1; line <= count; ++line) byLine.BeforeLine(line, heardByLine);
+      for (std::int64_t line = 1; line <= count;) {
+        bySkip.BeforeLine(line, heardBySkip);
+        linesBySkip.push_back(line);
+        line = std::min<std::int64_t>(count, bySkip.NextMilestoneAfter(line) - 1) + 1;
+      }
+      EXPECT_EQ(heardBySkip.calls, heardByLine.calls) << count << " from " << first;
+      EXPECT_EQ(stepBySkip, stepByLine) << count << " from " << first;
+      EXPECT_LE(linesBySkip.size(), heardByLine.calls.size() + 1) << count << " from " << first;
+    }
+  }
+}
+
 TEST(ProgressRuleTest, CountsOf120OrLessAnnounceNothing) {
   for (std::int32_t count = 0; count <= 120; ++count) {
     EXPECT_TRUE(Announcements(count).empty()) << count;
