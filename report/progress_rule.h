@@ -23,7 +23,7 @@ class ProgressRule {
   }
 
   // The first line after i before which a percentage is due, or the largest line number when
-  // none is: the lines from i up to it pass with nothing announced.
+  // none is; the lines in between pass with nothing announced.
   std::int64_t NextMilestoneAfter(std::int64_t i) const {
     return milestone_ > i ? milestone_ : kNoMilestone;
   }
