@@ -12,8 +12,8 @@ namespace zorvane {
 inline constexpr std::size_t kMaxIntegerTextLength = 20;
 
 // Writes the digits of value at out (a leading "-" for negatives) and returns the end.
-// out must have room for kMaxIntegerTextLength characters. Inline: the report calls it for
-// every line.
+// out must have room for kMaxIntegerTextLength characters. Inline: the report calls it for the
+// first line of every run of its list.
 inline char* WriteIntegerText(char* out, std::int64_t value) {
   return std::to_chars(out, out + kMaxIntegerTextLength, value).ptr;
 }

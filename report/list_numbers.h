@@ -1,88 +1,62 @@
-// The numbers of the report's list as decimal text, advanced in place from line to line.
+// The numbers of the report's list as decimal digits in one 64-bit word, advanced in place from
+// line to line: one digit per byte, so a sum carries from digit to digit with plain integer
+// arithmetic, and the word turns into text with a byte swap.
 #pragma once
 
-#include <cstddef>
+#include <array>
+#include <bit>
 #include <cstdint>
-#include <cstring>
-#include <string_view>
-
-#include "report/decimal_text.h"
 
 namespace zorvane {
 
-namespace detail {
+// The text words are stored as they stand in memory, first character in the lowest byte.
+static_assert(std::endian::native == std::endian::little, "list text words assume little endian");
 
-// Adds one to the number in digits[0, end) of a text of `length` digits; when they are all
-// nines the text gains a leading 1 (99 becomes 100). Returns the new length.
-inline std::size_t CarryOne(char* digits, std::size_t end, std::size_t length) {
-  std::size_t digit = end;
-  while (digit > 0 && digits[digit - 1] == '9') digits[--digit] = '0';
-  if (digit > 0) {
-    ++digits[digit - 1];
-    return length;
+// A digit word holds a number's last eight decimal digits, the units in the lowest byte, each
+// byte 0 to 9: the number modulo 10^8.
+inline constexpr int kWordDigits = 8;
+inline constexpr std::int64_t kWordModulus = 100'000'000;
+
+constexpr std::uint64_t DigitWord(std::int64_t value) {
+  std::uint64_t word = 0;
+  for (int digit = 0; digit < kWordDigits; ++digit, value /= 10) {
+    word |= static_cast<std::uint64_t>(value % 10) << (8 * digit);
   }
-  std::memmove(digits + 1, digits, length);
-  digits[0] = '1';
-  return length + 1;
+  return word;
 }
 
-}  // namespace detail
+// An addend for AddDigits: its digits with every byte raised by 0xF6, so that a byte whose sum
+// reaches ten overflows into the next one, which is the decimal carry.
+constexpr std::uint64_t BiasedAddend(std::int64_t value) {
+  return DigitWord(value) + 0xF6F6'F6F6'F6F6'F6F6U;
+}
 
-// A list line's position, counted up by one per line. Positions are never negative.
-class ListPosition {
- public:
-  explicit ListPosition(std::int64_t first)
-      : length_(static_cast<std::size_t>(WriteIntegerText(digits_, first) - digits_)) {}
+// (digits + addend) modulo 10^8, the addend from BiasedAddend. A byte that carried holds its
+// digit already; one that did not still holds digit + 0xF6, whose low four bits are digit + 6.
+constexpr std::uint64_t AddDigits(std::uint64_t digits, std::uint64_t biasedAddend) {
+  const std::uint64_t sum = digits + biasedAddend;
+  const std::uint64_t uncarried = sum & 0x8080'8080'8080'8080U;
+  return (sum & 0x0F0F'0F0F'0F0F'0F0FU) - ((uncarried >> 5) | (uncarried >> 6));
+}
 
-  std::string_view Text() const { return {digits_, length_}; }
+// The last `length` (1 to 8) digits as characters from the lowest byte up, the bytes after them
+// zero. The shift pattern compiles to one byte swap.
+constexpr std::uint64_t DigitText(std::uint64_t digits, int length) {
+  std::uint64_t text = digits | 0x3030'3030'3030'3030U;
+  text = ((text & 0x00FF'00FF'00FF'00FFU) << 8) | ((text >> 8) & 0x00FF'00FF'00FF'00FFU);
+  text = ((text & 0x0000'FFFF'0000'FFFFU) << 16) | ((text >> 16) & 0x0000'FFFF'0000'FFFFU);
+  text = (text << 32) | (text >> 32);
+  return text >> (8 * (kWordDigits - length));
+}
 
-  void Next() { length_ = detail::CarryOne(digits_, length_, length_); }
+// Biased addends for every gap below kGapLimit. Gaps between primes below 2^31 stay under 300;
+// a wider one is written afresh.
+inline constexpr std::uint32_t kGapLimit = 512;
 
- private:
-  char digits_[kMaxIntegerTextLength + 1] = {};
-  std::size_t length_;
-};
-
-// A list line's prime. Consecutive primes differ by little, so the next one is usually the
-// previous text with the gap added to its last three digits; any other value is formatted
-// afresh, so the text is always the value's own.
-class PrimeText {
- public:
-  explicit PrimeText(std::int32_t value) { Format(value); }
-
-  std::string_view Text() const { return {digits_, length_}; }
-
-  void Set(std::int32_t value) {
-    const std::int64_t gap = std::int64_t{value} - value_;
-    // From 1000 up the text has three last digits and no sign.
-    if (value_ < 1000 || gap < 0 || gap >= 1000) {
-      Format(value);
-      return;
-    }
-    char* last = digits_ + length_ - 3;
-    auto sum = static_cast<std::uint32_t>(gap) + 100U * static_cast<std::uint32_t>(last[0] - '0') +
-               10U * static_cast<std::uint32_t>(last[1] - '0') +
-               static_cast<std::uint32_t>(last[2] - '0');
-    if (sum >= 1000) {
-      sum -= 1000;
-      length_ = detail::CarryOne(digits_, length_ - 3, length_);
-      last = digits_ + length_ - 3;
-    }
-    last[0] = static_cast<char>('0' + sum / 100);
-    last[1] = static_cast<char>('0' + sum / 10 % 10);
-    last[2] = static_cast<char>('0' + sum % 10);
-    value_ = value;
-  }
-
- private:
-  void Format(std::int32_t value) {
-    length_ = static_cast<std::size_t>(WriteIntegerText(digits_, value) - digits_);
-    value_ = value;
-  }
-
-  char digits_[kMaxIntegerTextLength + 1] = {};
-  std::size_t length_ = 0;
-  std::int32_t value_ = 0;
-};
+inline constexpr std::array<std::uint64_t, kGapLimit> kBiasedGaps = [] {
+  std::array<std::uint64_t, kGapLimit> addends{};
+  for (std::uint32_t gap = 0; gap < kGapLimit; ++gap) addends[gap] = BiasedAddend(gap);
+  return addends;
+}();
 
 }  // namespace zorvane

@@ -6,16 +6,17 @@
 
 #include "report/buffered_file.h"
 #include "report/decimal_separator.h"
-#include "report/decimal_text.h"
-#include "report/list_numbers.h"
+#include "report/list_lines.h"
 #include "report/progress_rule.h"
 #include "report/report_text.h"
 
 namespace zorvane {
 
 namespace {
-constexpr std::int64_t kLinesPerClaim = 256;
-}
+// Lines per call of the list writer: enough that setting up its runs costs next to nothing.
+constexpr std::int64_t kLinesPerClaim = 8192;
+static_assert(ListLinesRoom(kLinesPerClaim) <= BufferedFile::kBufferBytes);
+}  // namespace
 
 Outcome WriteReport(SearchState& state, ProgressSink& progress,
                     const std::filesystem::path& folder) {
@@ -32,24 +33,19 @@ Outcome WriteReport(SearchState& state, ProgressSink& progress, const std::files
   }
   file.Append(opening);
   // 2 is never stored in the table; the list opens with it all the same.
-  ListPosition position(1);
-  PrimeText prime(2);
-  file.Release(WriteListLine(file.Claim(kMaxListLineLength), position.Text(), prime.Text(),
-                             kFirstEntryTail));
-  const std::int32_t count = state.PrimeCount;
-  ProgressRule rule(count, state.ProgressStep);
+  file.Release(WriteListLine(file.Claim(kMaxListLineLength), "1", "2", kFirstEntryTail));
+  const std::int64_t count = state.PrimeCount;
+  ProgressRule rule(state.PrimeCount, state.ProgressStep);
   const std::int32_t* primes = state.PrimeTable.Data();
-  // One claim of buffer room serves a block of lines.
+  const ListBatchWriter batches = BestListBatchWriter(ReadCpuFeatures());
+  // Each call writes the lines up to the next milestone, as many as one claim of room holds.
   for (std::int64_t i = 1; i <= count;) {
-    const std::int64_t blockEnd = std::min<std::int64_t>(count, i + kLinesPerClaim - 1);
-    char* out = file.Claim(kLinesPerClaim * kMaxListLineLength);
-    for (; i <= blockEnd; ++i) {
-      rule.BeforeLine(i, progress);
-      position.Next();
-      prime.Set(primes[i]);
-      out = WriteListLine(out, position.Text(), prime.Text());
-    }
-    file.Release(out);
+    rule.BeforeLine(i, progress);
+    const std::int64_t last =
+        std::min({count, i + kLinesPerClaim - 1, rule.NextMilestoneAfter(i) - 1});
+    char* out = file.Claim(ListLinesRoom(kLinesPerClaim));
+    file.Release(WriteListLines(out, i + 1, primes + i, last - i + 1, batches));
+    i = last + 1;
   }
   return file.Commit();
 }

@@ -14,6 +14,7 @@
 #include "report/path_text.h"
 #include "report/progress_rule.h"
 #include "tests/fake_progress.h"
+#include "tests/odd_prime_sieve.h"
 #include "tests/report_file_fixture.h"
 #include "tests/system_reason.h"
 
@@ -43,6 +44,30 @@ INSTANTIATE_TEST_SUITE_P(Counts, ReportGoldenTest,
                          [](const auto& info) {
                            return "Count" + std::to_string(info.param.primeCount);
                          });
+
+class ReportListTest : public ReportFileTest, public ::testing::WithParamInterface<std::int32_t> {};
+
+// The list as an independent sieve has it, for counts around the edges of the writer's batches of
+// eight and of its blocks of 8,192 lines.
+TEST_P(ReportListTest, ListsEveryPrimeOfAnIndependentSieve) {
+  const std::int32_t count = GetParam();
+  Fill(count, 2.5);
+  ASSERT_TRUE(Write().Ok);
+  const std::vector<std::int32_t> sieved = testing::SievedOddPrimes(state.PrimeTable[count] + 1);
+  std::string expected = "#1    2 \r\n";
+  for (std::int32_t i = 0; i < count; ++i) {
+    expected.append("#").append(std::to_string(i + 2)).append("    ");
+    expected.append(std::to_string(sieved[static_cast<std::size_t>(i)])).append("\r\n");
+  }
+  const std::string text = ReportText();
+  const std::size_t listStart = text.find("#1    2 \r\n");
+  ASSERT_NE(listStart, std::string::npos);
+  EXPECT_TRUE(text.substr(listStart) == expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ReportListTest,
+                         ::testing::Values(0, 1, 2, 7, 8, 9, 120, 121, 8'191, 8'192, 8'193, 20'000),
+                         [](const auto& info) { return "Count" + std::to_string(info.param); });
 
 struct FirstLineCase {
   std::int32_t primeCount;
