@@ -15,6 +15,7 @@ namespace zorvane {
 namespace {
 
 constexpr int kBatchLines = 8;
+constexpr int kVectorBytes = 64;
 constexpr int kMaxVectors = 4;  // eight lines of at most 27 characters
 
 // Eight values below 10^8, one per 64-bit lane, as eight digit characters each, the first in
@@ -39,8 +40,8 @@ __m512i EightDigits(__m512i values) {
 // Where each byte of a batch comes from: a digit of the position vector (indexes 0 to 63) or
 // the prime vector (64 to 127), selected by `fromDigits`, or else a fixed character.
 struct BatchPattern {
-  std::uint8_t index[kMaxVectors][64] = {};
-  std::uint8_t fixed[kMaxVectors][64] = {};
+  std::uint8_t index[kMaxVectors][kVectorBytes] = {};
+  std::uint8_t fixed[kMaxVectors][kVectorBytes] = {};
   __mmask64 fromDigits[kMaxVectors] = {};
   int vectors = 0;
 };
@@ -57,7 +58,8 @@ std::uint8_t LineByte(const ListRun& run, int line, int offset, std::uint8_t& fi
     return static_cast<std::uint8_t>(8 * line + 8 - run.position.lowDigits + offset - positionAt);
   }
   if (offset >= primeAt && offset < run.EndAt()) {
-    return static_cast<std::uint8_t>(64 + 8 * line + 8 - run.prime.lowDigits + offset - primeAt);
+    return static_cast<std::uint8_t>(kVectorBytes + 8 * line + 8 - run.prime.lowDigits + offset -
+                                     primeAt);
   }
   if (offset < positionAt) {
     fixed = static_cast<std::uint8_t>(head >> (8 * offset));
@@ -72,13 +74,15 @@ std::uint8_t LineByte(const ListRun& run, int line, int offset, std::uint8_t& fi
 BatchPattern PatternOf(const ListRun& run) {
   BatchPattern pattern;
   const int length = run.LineLength();
-  pattern.vectors = (kBatchLines * length + 63) / 64;
+  pattern.vectors = (kBatchLines * length + kVectorBytes - 1) / kVectorBytes;
   for (int at = 0; at < kBatchLines * length; ++at) {
-    std::uint8_t& fixed = pattern.fixed[at / 64][at % 64];
+    const int vector = at / kVectorBytes;
+    const int byte = at % kVectorBytes;
+    std::uint8_t& fixed = pattern.fixed[vector][byte];
     const std::uint8_t index = LineByte(run, at / length, at % length, fixed);
     if (index != 0xFF) {
-      pattern.index[at / 64][at % 64] = index;
-      pattern.fromDigits[at / 64] |= __mmask64{1} << (at % 64);
+      pattern.index[vector][byte] = index;
+      pattern.fromDigits[vector] |= __mmask64{1} << byte;
     }
   }
   return pattern;
@@ -110,9 +114,10 @@ std::int64_t WriteListBatchesAvx512(char* out, const ListRun& run, std::int64_t 
     if (_mm512_cmplt_epu64_mask(fromBegin, primeSpan) != 0xFF) break;
     const __m512i positionDigits = EightDigits(positions);
     const __m512i primeDigits = EightDigits(_mm512_add_epi64(fromBegin, primeLowOffset));
-    for (int v = 0; v < pattern.vectors; ++v) {
+    char* vectorOut = out;
+    for (int v = 0; v < pattern.vectors; ++v, vectorOut += kVectorBytes) {
       const __m512i placed = _mm512_permutex2var_epi8(positionDigits, index[v], primeDigits);
-      _mm512_storeu_si512(out + 64 * v,
+      _mm512_storeu_si512(vectorOut,
                           _mm512_mask_blend_epi8(pattern.fromDigits[v], fixed[v], placed));
     }
     out += batchBytes;

@@ -281,7 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
 // the caller starts from.
 TEST(ProgressRuleTest, SkippingToEachMilestoneAnnouncesTheSame) {
   for (const std::int32_t count : {0, 120, 121, 201, 12'345}) {
-    for (const std::int16_t first : {1, 0, -3, 50, 101}) {
+    for (const int firstStep : {1, 0, -3, 50, 101}) {
+      const auto first = static_cast<std::int16_t>(firstStep);
       std::int16_t stepByLine = first;
       std::int16_t stepBySkip = first;
       ProgressRule byLine(count, stepByLine);
