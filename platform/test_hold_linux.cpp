@@ -61,9 +61,7 @@ class GoOnAfter {
 class FifoHold final : public Hold {
  public:
   FifoHold(int fifo, std::chrono::milliseconds releaseBound)
-      : fifo_(fifo),
-        ends_("/proc/self/fd/" + std::to_string(fifo)),
-        releaseBound_(releaseBound) {}
+      : fifo_(fifo), ends_("/proc/self/fd/" + std::to_string(fifo)), releaseBound_(releaseBound) {}
   ~FifoHold() override { ::close(fifo_); }
   FifoHold(const FifoHold&) = delete;
   FifoHold& operator=(const FifoHold&) = delete;
@@ -117,7 +115,7 @@ std::unique_ptr<Hold> OpenTestHold(const std::string& channel,
                                    std::chrono::milliseconds releaseBound) {
   const int fd = OpenRetrying(channel, O_PATH);
   if (fd < 0) return nullptr;
-  struct stat status {};
+  struct stat status{};
   if (::fstat(fd, &status) != 0 || !S_ISFIFO(status.st_mode)) {
     ::close(fd);
     return nullptr;

@@ -36,7 +36,7 @@ std::string FindProgram(const std::string& program) {
     const std::string folder = end > start ? folders.substr(start, end - start) : ".";
     std::string candidate = folder;
     candidate.append("/").append(program);
-    struct stat status {};
+    struct stat status{};
     if (::stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
         ::access(candidate.c_str(), X_OK) == 0) {
       return candidate;
@@ -145,8 +145,7 @@ class ExecArguments {
 // Why `program` did not start, from the system's error number.
 StartedOpener CouldNotStart(const std::string& program, int error) {
   StartedOpener started;
-  started.outcome =
-      Outcome::Failure(program + " could not be started: " + std::strerror(error));
+  started.outcome = Outcome::Failure(program + " could not be started: " + std::strerror(error));
   return started;
 }
 

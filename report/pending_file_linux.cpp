@@ -73,7 +73,7 @@ std::filesystem::path AbsoluteFolder(const std::filesystem::path& folder) {
 // A working folder removed while the program runs is still there for it, with no links left;
 // creating a file in it fails with a reason (EPERM for O_TMPFILE) that would mislead the user.
 bool FolderWasRemoved(int folder) {
-  struct stat status {};
+  struct stat status{};
   return ::fstat(folder, &status) == 0 && status.st_nlink == 0;
 }
 

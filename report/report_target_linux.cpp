@@ -67,8 +67,8 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 // world-writable folder is followed only by its owner or for the folder's owner. Used only to
 // explain a refusal the kernel has already made.
 bool IsForeignLinkInSharedFolder(const std::filesystem::path& link) {
-  struct stat linkStatus {};
-  struct stat folderStatus {};
+  struct stat linkStatus{};
+  struct stat folderStatus{};
   const std::filesystem::path folder = link.has_parent_path() ? link.parent_path() : ".";
   if (::lstat(link.c_str(), &linkStatus) != 0 || !S_ISLNK(linkStatus.st_mode) ||
       ::stat(folder.c_str(), &folderStatus) != 0) {
@@ -93,7 +93,7 @@ int ReportTarget::Resolve(const std::filesystem::path& name) {
   exists_ = false;
   // Whether the name itself is a link is asked without following it.
   const Descriptor itself(::open(name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-  struct stat status {};
+  struct stat status{};
   if (itself.Get() >= 0 && ::fstat(itself.Get(), &status) == 0 && S_ISLNK(status.st_mode)) {
     return ResolveLink(name);
   }
@@ -141,7 +141,7 @@ int ReportTarget::ResolveLink(const std::filesystem::path& name) {
   if (const int error = HoldFolderOf(file.Get()); error != 0) return error;
   if (created) {
     // Removed only if it is still the empty file made above.
-    struct stat now {};
+    struct stat now{};
     if (::fstatat(folder_, leaf_.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(now, old_) &&
         now.st_size == 0) {
       ::unlinkat(folder_, leaf_.c_str(), 0);
@@ -163,7 +163,7 @@ int ReportTarget::HoldFolderOf(int file) {
   folderPath_ = path.parent_path();
   leaf_ = path.filename().string();
   folder_ = OpenFolderWithoutLinks(folderPath_);
-  struct stat there {};
+  struct stat there{};
   if (folder_ < 0 || ::fstatat(folder_, leaf_.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 ||
       !SameFile(there, old_)) {
     Close();

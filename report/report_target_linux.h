@@ -54,7 +54,7 @@ class ReportTarget {
   std::string leaf_;
   std::filesystem::path folderPath_;
   bool exists_ = false;
-  struct stat old_ {};
+  struct stat old_{};
   TargetRefusal refusal_ = TargetRefusal::None;
 };
 

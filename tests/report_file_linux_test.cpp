@@ -48,7 +48,7 @@ TEST_P(ReportModeTest, GivesTheReportTheModeOfAFreshFile) {
   const Outcome result = Write();
   ::umask(previous);
   ASSERT_TRUE(result.Ok);
-  struct stat status {};
+  struct stat status{};
   ASSERT_EQ(::stat(Report().c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, GetParam().mode);
 }

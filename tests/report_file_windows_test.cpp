@@ -35,9 +35,9 @@ class ReportFileWindowsTest : public ReportFileTest {
 // The old report's attributes, and what they let the new one do and keep.
 struct AttributeCase {
   const char* name;
-  bool oldReport;   // a report is there before, with `oldAttributes`
+  bool oldReport;  // a report is there before, with `oldAttributes`
   DWORD oldAttributes;
-  bool replaced;    // else the old report stays, and the user learns that access was denied
+  bool replaced;     // else the old report stays, and the user learns that access was denied
   DWORD attributes;  // hidden and read-only as the report has them afterwards
 };
 
@@ -70,15 +70,14 @@ TEST_P(ReportAttributesTest, NewReportKeepsTheOldOnesAttributesAndAReadOnlyOneSt
 
 INSTANTIATE_TEST_SUITE_P(
     Attributes, ReportAttributesTest,
-    ::testing::Values(
-        AttributeCase{"FreshReportIsNeitherHiddenNorReadOnly", false, 0, true, 0},
-        AttributeCase{"HiddenReportIsReplacedAndStaysHidden", true, FILE_ATTRIBUTE_HIDDEN, true,
-                      FILE_ATTRIBUTE_HIDDEN},
-        AttributeCase{"ReadOnlyReportIsNotReplaced", true, FILE_ATTRIBUTE_READONLY, false,
-                      FILE_ATTRIBUTE_READONLY},
-        AttributeCase{"HiddenReadOnlyReportIsNotReplaced", true,
-                      FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY, false,
-                      FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY}),
+    ::testing::Values(AttributeCase{"FreshReportIsNeitherHiddenNorReadOnly", false, 0, true, 0},
+                      AttributeCase{"HiddenReportIsReplacedAndStaysHidden", true,
+                                    FILE_ATTRIBUTE_HIDDEN, true, FILE_ATTRIBUTE_HIDDEN},
+                      AttributeCase{"ReadOnlyReportIsNotReplaced", true, FILE_ATTRIBUTE_READONLY,
+                                    false, FILE_ATTRIBUTE_READONLY},
+                      AttributeCase{"HiddenReadOnlyReportIsNotReplaced", true,
+                                    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY, false,
+                                    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // How another program holds the old report open: with what it shares, and from when on.

@@ -31,7 +31,7 @@ std::uint64_t UnnamedBytesOpenedBy(pid_t child, const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(descriptors)) {
     std::error_code error;
     const std::string points = fs::read_symlink(entry.path(), error).string();
-    struct stat status {};
+    struct stat status{};
     if (!error && points.starts_with(folder.string()) && points.ends_with(" (deleted)") &&
         ::stat(entry.path().c_str(), &status) == 0) {
       bytes += static_cast<std::uint64_t>(status.st_size);

@@ -27,7 +27,7 @@ namespace {
 constexpr const char* kOldText = "the old report\r\n";
 
 mode_t ModeOf(const fs::path& path) {
-  struct stat status {};
+  struct stat status{};
   return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
 
@@ -168,7 +168,7 @@ TEST_F(ReportReplaceTest, RootReplacesAReadOnlyFileKeepingModeAndGroup) {
   const Outcome result = Write();
   ASSERT_TRUE(result.Ok) << result.Error;
   EXPECT_EQ(testing::ReadFile(Report()), NewReport());
-  struct stat status {};
+  struct stat status{};
   ASSERT_EQ(::stat(Report().c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0444u);
   EXPECT_EQ(status.st_gid, testing::kNobody);

@@ -42,8 +42,7 @@ constexpr milliseconds kAnswerLimit = std::chrono::seconds(60);
 class HeldProgram {
  public:
   explicit HeldProgram(std::shared_ptr<Hold> hold)
-      : returned_(done_->get_future()),
-        thread_([hold = std::move(hold), done = done_] {
+      : returned_(done_->get_future()), thread_([hold = std::move(hold), done = done_] {
           hold->HoldUntilReleased();
           done->set_value();
         }) {}
@@ -154,9 +153,9 @@ TEST_F(TestHoldFifoTest, KeepsToTheFifoItFoundAtTheStart) {
 
 // Where the test stops answering; the hold waits there for something in the system.
 enum class TestStops {
-  BeforeReadingHeld,      // the program waits to say "held"
-  AfterReadingHeld,       // it waits for the test to open its end for the line
-  WithTheLineEndOpen,     // it waits for the line itself
+  BeforeReadingHeld,   // the program waits to say "held"
+  AfterReadingHeld,    // it waits for the test to open its end for the line
+  WithTheLineEndOpen,  // it waits for the line itself
 };
 
 struct UnansweredCase {
@@ -190,14 +189,12 @@ TEST_P(TestHoldBoundTest, GoesOnUnreleasedOnceTheBoundHasPassed) {
   EXPECT_GE(std::chrono::steady_clock::now() - calledBefore, kBound);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stops, TestHoldBoundTest,
-                         ::testing::Values(UnansweredCase{"BeforeReadingHeld",
-                                                          TestStops::BeforeReadingHeld},
-                                           UnansweredCase{"AfterReadingHeld",
-                                                          TestStops::AfterReadingHeld},
-                                           UnansweredCase{"WithTheLineEndOpen",
-                                                          TestStops::WithTheLineEndOpen}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Stops, TestHoldBoundTest,
+    ::testing::Values(UnansweredCase{"BeforeReadingHeld", TestStops::BeforeReadingHeld},
+                      UnansweredCase{"AfterReadingHeld", TestStops::AfterReadingHeld},
+                      UnansweredCase{"WithTheLineEndOpen", TestStops::WithTheLineEndOpen}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Every name under a folder with what it holds: a file's bytes, a link's target, or a mark.
 std::map<std::string, std::string> Contents(const fs::path& folder) {

@@ -63,8 +63,8 @@ class AnnouncementLog {
     if (event->type() != QAccessible::Announcement) return;
     auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
     texts_ << announcement->message();
-    made_.push_back({announcement->object(), announcement->politeness() ==
-                                                 QAccessible::AnnouncementPoliteness::Polite});
+    made_.push_back({announcement->object(),
+                     announcement->politeness() == QAccessible::AnnouncementPoliteness::Polite});
   }
   static inline QStringList texts_;
   static inline std::vector<Announcement> made_;
