@@ -12,8 +12,8 @@ namespace zorvane {
 // The text words are stored as they stand in memory, first character in the lowest byte.
 static_assert(std::endian::native == std::endian::little, "list text words assume little endian");
 
-// A digit word holds a number's last eight decimal digits, the units in the lowest byte, each
-// byte 0 to 9: the number modulo 10^8.
+// A digit word holds the last eight decimal digits of a number (0 or more), the units in the
+// lowest byte, each byte 0 to 9: the number modulo 10^8.
 inline constexpr int kWordDigits = 8;
 inline constexpr std::int64_t kWordModulus = 100'000'000;
 
