@@ -3,6 +3,15 @@
 
 ZORVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+# This machine's Debian release: 12 or 13 (what /etc/os-release says otherwise).
+debian_release() {
+  (
+    # shellcheck disable=SC1091
+    . /etc/os-release
+    echo "${VERSION_ID:-unknown}"
+  )
+}
+
 # Packages every build needs; the UI and the test tools add their own lists.
 ZORVANE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libhwy-dev)
 ZORVANE_UI_PACKAGES=(qt6-base-dev qt6-qpa-plugins libxcb1-dev libgl-dev fonts-dejavu-core)
@@ -27,6 +36,11 @@ ZORVANE_TEST_PACKAGES+=(orca speech-dispatcher speech-dispatcher-espeak-ng espea
 # would be whole desktops: some 700 packages for KWin alone.
 ZORVANE_DESKTOP_TEST_PACKAGES=(mutter kwin-x11 kwin-style-breeze qt6-wayland qt6-gtk-platformtheme
   x11-xserver-utils)
+# KWin's Alt+Tab goes through KDE's shortcut daemon: KWin 5 (Debian 12) depends on its own,
+# KWin 6's (Debian 13) is a package of its own that KWin only recommends.
+if [ "$(debian_release)" = 13 ]; then
+  ZORVANE_DESKTOP_TEST_PACKAGES+=(kglobalacceld)
+fi
 # The Windows build: the mingw-w64 cross compiler (posix thread model) and 64-bit Wine to run
 # its tests; icoutils makes the program's icon. GoogleTest is built from the googletest sources.
 ZORVANE_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine icoutils googletest

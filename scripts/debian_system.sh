@@ -8,15 +8,6 @@ declare -A ZORVANE_DEBIAN_CODENAMES=([12]=bookworm [13]=trixie)
 # The release whose clang-format and clang-tidy judge the source, whichever release runs them.
 ZORVANE_LINT_RELEASE=13
 
-# This machine's Debian release: 12 or 13 (what /etc/os-release says otherwise).
-debian_release() {
-  (
-    # shellcheck disable=SC1091
-    . /etc/os-release
-    echo "${VERSION_ID:-unknown}"
-  )
-}
-
 other_debian_release() {
   case "$(debian_release)" in
     13) echo 12 ;;
