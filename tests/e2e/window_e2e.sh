@@ -67,6 +67,15 @@ check_window_kind() {
   # Functions move and close (with resize, which the fixed size keeps from happening), no
   # minimise or maximise.
   xprop -id "$wid" _MOTIF_WM_HINTS | grep -q '= 0x3, 0x26,' || fail "more than a close box asked for"
+  # GNOME's mutter offers neither minimise nor maximise. mutter 48 draws its frames with GTK 4 in
+  # a client of its own, whose buttons follow GTK's layout (GNOME's: a close box alone), and
+  # refuses what the window was not asked for all the same.
+  if [ "$WM" = mutter ]; then
+    wait_for "mutter to offer closing" offers CLOSE
+    if offers MINIMIZE || offers MAXIMIZE; then
+      fail "mutter offers more than closing: $(xprop -id "$wid" _NET_WM_ALLOWED_ACTIONS)"
+    fi
+  fi
   wait_for "no taskbar button" has_state SKIP_TASKBAR
   has_state SKIP_PAGER || fail "the window is in the pager"
   # Only KWin keeps this state of its own.
@@ -79,6 +88,8 @@ check_window_kind() {
   xprop -id "$wid" WM_CLASS | grep -q "= \"zorvane\", \"$class\"$" ||
     fail "the window's class $(xprop -id "$wid" WM_CLASS) is not the desktop entry's $class"
 }
+
+offers() { xprop -id "$wid" _NET_WM_ALLOWED_ACTIONS | grep -q "_NET_WM_ACTION_$1\b"; }
 
 # Compact mode's client area, read from the window, holds Label1 and Check1 whole (their bottoms
 # in Qt's pixels times the scale), and is no smaller than 1650 x 420 twips. Where the frame is as
@@ -129,8 +140,7 @@ check_minimise_and_back() {
   wait_for "the minimised window to be listed" listed
   [ "$(xprop -id "$wid" _NET_WM_WINDOW_TYPE)" = \
     '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL' ] || fail "not a normal window"
-  xprop -root _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$wid")" ||
-    fail "the minimised window is not in the manager's client list"
+  is_managed "$wid" || fail "the minimised window is not in the manager's client list"
   xdotool key alt+Tab
   wait_for "Alt+Tab to bring the minimised window back" is_back
   wait_for "the window to leave the taskbar and the switcher again" unlisted

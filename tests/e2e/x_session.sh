@@ -57,7 +57,8 @@ wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'windo
 
 # The window manager E2E_WM names: openbox (the default), mutter (GNOME's) or kwin (KDE's, with
 # its Breeze frame). Xft.dpi is E2E_DPI when set, which Qt follows. GNOME's and KDE's managers
-# get a session bus and a configuration folder of the test's own; KWin's Alt+Tab needs the bus.
+# get a session bus and a configuration folder of the test's own; KWin's Alt+Tab needs the bus
+# and the shortcut daemon on it (start_global_shortcuts).
 start_window_manager() {
   local wm="${E2E_WM:-openbox}"
   if [ -n "${E2E_DPI:-}" ]; then
@@ -73,6 +74,7 @@ start_window_manager() {
       ;;
     kwin)
       use_own_desktop_config
+      start_global_shortcuts
       # Without compositing, which KWin would do with OpenGL on the CPU.
       printf '%s\n' '[org.kde.kdecoration2]' 'library=org.kde.breeze' 'theme=Breeze' '' \
         '[Compositing]' 'Enabled=false' >"$XDG_CONFIG_HOME/kwinrc"
@@ -88,6 +90,34 @@ use_own_desktop_config() {
   export XDG_CONFIG_HOME="$work/config"
   mkdir -p "$XDG_CONFIG_HOME"
   start_session_bus
+}
+
+# KWin's Alt+Tab is a global shortcut: the shortcut daemon, org.kde.kglobalaccel on the session
+# bus, grabs it and hands it on to KWin. The test starts the daemon itself, before KWin, and ends
+# it with the rest. KWin 5's, kglobalaccel5, is named by its bus activation file (started by the
+# bus instead, it is left to end when the display goes, and at times hangs then, holding the
+# test's output open). KWin 6's, kglobalacceld, has no bus activation: a Plasma 6 session starts
+# it from its autostart entry.
+start_global_shortcuts() {
+  local major file package daemon
+  major="$(kwin_x11 --version 2>/dev/null | sed -n 's/^kwin \([0-9]*\)\..*/\1/p')"
+  case "$major" in
+    5) file=/usr/share/dbus-1/services/org.kde.kglobalaccel.service package=libkf5globalaccel-bin ;;
+    6) file=/etc/xdg/autostart/kglobalacceld.desktop package=kglobalacceld ;;
+    *) fail "kwin_x11 --version names no KWin 5 or 6" ;;
+  esac
+  daemon="$(sed -n 's/^Exec=//p' "$file" 2>/dev/null)"
+  if [ -z "$daemon" ] || [ ! -x "$daemon" ]; then
+    fail "KWin $major's Alt+Tab needs its shortcut daemon, which $file names (package $package)"
+  fi
+  QT_QPA_PLATFORM=xcb "$daemon" >"$work/kglobalaccel.log" 2>&1 &
+  pids+=($!)
+  wait_for "KWin's shortcut daemon on the session bus" owns_bus_name org.kde.kglobalaccel
+}
+
+owns_bus_name() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
 }
 
 # The manager's check window names it (EWMH): after --replace, another one may still answer.
@@ -127,7 +157,23 @@ start_program() {
   wid="$(cat "$work/wid")"
 }
 
-find_window() { xdotool search --onlyvisible --name '^Zorvane 4$' >"$work/wid" 2>/dev/null; }
+# The program's window among those of that name: the one the manager manages. mutter 48 draws
+# each frame in a client of its own (mutter-x11-frames), whose frame window has the same name.
+find_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Zorvane 4$' 2>/dev/null); do
+    if is_managed "$id"; then
+      echo "$id" >"$work/wid"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Whether the window manager lists the window $1 among its clients (EWMH's _NET_CLIENT_LIST).
+is_managed() {
+  xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -qiw "$(printf '0x%x' "$1")"
+}
 
 active_is_main() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
 
