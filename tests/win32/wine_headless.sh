@@ -5,7 +5,7 @@
 #   wine_headless.sh STATE_DIR PROGRAM.exe [ARGS...]
 set -euo pipefail
 
-wine_run="$(dirname "$(realpath "$0")")/../../scripts/wine-run"
+scripts="$(dirname "$(realpath "$0")")/../../scripts"
 mkdir -p "$1"
 state_dir="$(cd "$1" && pwd)"
 shift
@@ -17,12 +17,12 @@ if [ ! -f "$marker" ]; then
   (
     flock 9
     if [ ! -f "$marker" ]; then
-      "$wine_run" "$state_dir" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f \
+      "$scripts/wine-run" "$state_dir" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f \
         >/dev/null
-      WINEPREFIX="$state_dir/prefix" wineserver -k >/dev/null 2>&1 || true
-      WINEPREFIX="$state_dir/prefix" wineserver -w
+      "$scripts/wine-server" "$state_dir" -k >/dev/null 2>&1 || true
+      "$scripts/wine-server" "$state_dir" -w
       touch "$marker"
     fi
   ) 9>"$state_dir/headless.lock"
 fi
-exec "$wine_run" "$state_dir" "$@"
+exec "$scripts/wine-run" "$state_dir" "$@"
