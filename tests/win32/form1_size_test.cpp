@@ -71,6 +71,18 @@ TEST_F(Form1SizeTest, ThinFrameKeepsTheDrawnCompactOuterSize) {
             TwipsToPixels(kCompactOuterSize, WindowDpi()));
 }
 
+// The system's least width for a window with a title bar may be wider than compact mode's window
+// (Wine 10's is): the window lowers it for itself. 136 x 39 px stands in for a wide one.
+TEST_F(Form1SizeTest, LeastSizeLetsCompactModeKeepItsSize) {
+  MINMAXINFO limits{};
+  limits.ptMinTrackSize = {136, 39};
+  SendMessageW(Window(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+  ClickCheck1();
+  const RECT outer = Outer();
+  EXPECT_LE(limits.ptMinTrackSize.x, outer.right - outer.left);
+  EXPECT_LE(limits.ptMinTrackSize.y, outer.bottom - outer.top);
+}
+
 // A menu bar, part of the frame as Windows counts it, stands in for a theme's taller title bar:
 // once told, the window grows rather than cutting the latest prime or the box, and keeps its
 // corner. (The window destroys the menu with itself.)

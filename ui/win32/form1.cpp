@@ -222,6 +222,9 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:
       DpiChanged(*reinterpret_cast<const RECT*>(lParam));
       return 0;
+    case WM_GETMINMAXINFO:
+      AllowCompactSize(*reinterpret_cast<MINMAXINFO*>(lParam));
+      return 0;
     case WM_ENTERSIZEMOVE:
     case WM_EXITSIZEMOVE:
     case WM_TIMER:
@@ -285,6 +288,15 @@ void Form1::DpiChanged(const RECT& suggested) {
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   controller_->DpiChanged();
+}
+
+void Form1::AllowCompactSize(MINMAXINFO& limits) const {
+  // The system holds a window with a title bar to a least width of its own (SM_CXMINTRACK, 119 px
+  // under Wine 10), which may be wider than compact mode's window. The window has no sizing
+  // border: only the program sizes it, and never below this.
+  const PixelSize least = TwipsToPixels(kCompactMinimumClient, WindowDpi());
+  const PixelSize frame = FrameSize().value_or(PixelSize{});
+  limits.ptMinTrackSize = {least.width + frame.width, least.height + frame.height};
 }
 
 void Form1::DragTicks(UINT message, WPARAM timerId) {

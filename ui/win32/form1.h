@@ -61,6 +61,8 @@ class Form1 final : private Form1View {
   // WM_DPICHANGED: the controls laid out for the new scale, the window put where the system
   // suggests, and the mode's size applied.
   void DpiChanged(const RECT& suggested);
+  // WM_GETMINMAXINFO: the least size lowered to compact mode's least client area in its frame.
+  void AllowCompactSize(MINMAXINFO& limits) const;
   // WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE and WM_TIMER: Timer1's ticks while the window is dragged.
   void DragTicks(UINT message, WPARAM timerId);
   // WM_DESTROY: the annotations cleared while the controls still exist, and the loop ended.
