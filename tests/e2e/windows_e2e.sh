@@ -15,13 +15,24 @@ readonly WINE_STATE="$2"
 # would make the batch 1000 or more, and the report's count no multiple of 77 ticks. Three seen
 # ticks give a report of some ten thousand primes, which Notepad opens in a moment.
 readonly BATCH=77 TICKS=3 TABLE_PRIMES=10000001
-# Wine draws the tool window's frame itself, inside the X window: 3 px borders and a 16 px
-# title bar at 96 dpi. The X window is the client area (201 x 98 px) and that frame.
-readonly FULL_X_SIZE="207 120"
-# Controls in X window coordinates, the client's plus (3, 19) for the frame: captures of Label1,
-# Command1 and Command2, and the points clicked on Check1's box and in Text1.
-readonly W_LABEL=86x13+11+27 W_COMMAND1=57x33+11+51 W_COMMAND2=57x33+75+51
-readonly CHECK1_AT="105 35" TEXT1_AT="103 100"
+# Wine draws the tool window's frame itself, inside the X window: 3 px borders and a small
+# title bar, whose height at 96 dpi is each Wine version's own. The X window is the client area
+# (201 x 98 px) and that frame.
+declare -A WINE_TITLE_BARS=([8]=16 [10]=18)
+wine_version="$(env -u TMPDIR WINEDEBUG=-all wine --version)"
+title_bar="${WINE_TITLE_BARS[$(sed -E 's/^wine-([0-9]+).*/\1/' <<<"$wine_version")]:-}"
+[ -n "$title_bar" ] || fail "the title bar's height under $wine_version is not known"
+readonly FULL_X_SIZE="207 $((98 + 6 + title_bar))"
+# Client coordinates in the X window: a point X Y, or a capture W H X Y (WxH+X+Y).
+frame_point() { echo "$(($1 + 3)) $(($2 + 3 + title_bar))"; }
+frame_region() { echo "$1x$2+$(($3 + 3))+$(($4 + 3 + title_bar))"; }
+# Captures of Label1, Command1 and Command2, and the points clicked on Check1's box and in Text1.
+W_LABEL="$(frame_region 86 13 8 8)"
+W_COMMAND1="$(frame_region 57 33 8 32)"
+W_COMMAND2="$(frame_region 57 33 72 32)"
+CHECK1_AT="$(frame_point 102 16)"
+TEXT1_AT="$(frame_point 100 81)"
+readonly W_LABEL W_COMMAND1 W_COMMAND2 CHECK1_AT TEXT1_AT
 
 # The hold's channel: two named events in the program's prefix, waited for and set by the test's
 # hold_gate.exe, which runs there too.
@@ -40,9 +51,10 @@ release_hold() {
 # Notepad and the Wine server end with the test; the prefix stays for the next run. A server
 # left from an earlier run (wine-run's keeper may start one late) keeps a desktop on a display
 # that is gone, so it is ended before the start as well.
+wine_server="$(dirname "$(realpath "$0")")/../../scripts/wine-server"
 end_wine() {
-  WINEPREFIX="$WINE_STATE/prefix" wineserver -k >/dev/null 2>&1 || true
-  WINEPREFIX="$WINE_STATE/prefix" wineserver -w >/dev/null 2>&1 || true
+  "$wine_server" "$WINE_STATE" -k >/dev/null 2>&1 || true
+  "$wine_server" "$WINE_STATE" -w >/dev/null 2>&1 || true
 }
 trap 'end_wine; cleanup' EXIT
 
@@ -59,7 +71,7 @@ check_window_kind() {
   shows_red "$W_LABEL" || fail "Label1 is not red"
   has_state SKIP_TASKBAR || fail "the window has a taskbar button"
   [ "$(client_size "$wid")" = "$FULL_X_SIZE" ] ||
-    fail "the window is $(client_size "$wid"), not 3015 x 1470 twips inside Wine's frame"
+    fail "the window is $(client_size "$wid"), not 3015 x 1470 twips inside $wine_version's frame"
 }
 
 check_start_stop() {
