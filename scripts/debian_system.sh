@@ -15,6 +15,15 @@ other_debian_release() {
   esac
 }
 
+# Makes the calling script run on Debian $1: there this returns and the script goes on; elsewhere
+# the script is run again, with its arguments, in a system of that release (scripts/in-debian).
+#   run_on_debian 13 scripts/tidy "$@"
+run_on_debian() {
+  local release="$1"
+  shift
+  [ "$(debian_release)" = "$release" ] || exec "$ZORVANE_ROOT/scripts/in-debian" "$release" "$@"
+}
+
 # A developer's systems are kept, packed, between runs: CI makes each anew.
 debian_system_cache() {
   [ "${CI:-}" = true ] && return 1
