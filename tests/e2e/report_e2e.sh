@@ -69,6 +69,9 @@ check_launch() {
 
 install_fake_opener
 start_display
+# A desktop session always has its session bus: Qt 6.8 asks it for the desktop portal at start-up,
+# and without one never frees what waits for the answer.
+start_session_bus
 start_program
 search_a_few_million
 click_at "$COMMAND2_AT"
