@@ -61,7 +61,7 @@ class Form1 final : private Form1View {
   // WM_DPICHANGED: the controls laid out for the new scale, the window put where the system
   // suggests, and the mode's size applied.
   void DpiChanged(const RECT& suggested);
-  // WM_GETMINMAXINFO: the least size lowered to compact mode's least client area in its frame.
+  // WM_GETMINMAXINFO: the least size is compact mode's least client area in its frame.
   void AllowCompactSize(MINMAXINFO& limits) const;
   // WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE and WM_TIMER: Timer1's ticks while the window is dragged.
   void DragTicks(UINT message, WPARAM timerId);
