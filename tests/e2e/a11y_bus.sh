@@ -4,6 +4,18 @@
 # shellcheck shell=bash
 # shellcheck disable=SC2154 # $work, $pids and the helpers come from x_session.sh
 
+# Qt's bridge to the accessibility bus keeps a copy of each key event it hands to the registry (and
+# so to a screen reader) until the answer comes, and loses track of some that are answered late:
+# Orca may answer late (Qt warns "with no queued key"), and under load the registry answers after
+# the program has ended. What is left then is never freed, with only Qt's own code on its stack.
+# Called before the program starts, by the tests that press keys with the bridge on.
+allow_unanswered_key_events() {
+  cat "$suppressions" - >"$work/lsan_suppressions.txt" <<'LEAKS'
+leak:libQt6Gui.so
+LEAKS
+  LSAN_OPTIONS="${LSAN_OPTIONS/suppressions=$suppressions/suppressions=$work/lsan_suppressions.txt}"
+}
+
 # The accessibility bus and its registry start on first use, activated by the session bus: up
 # before the program, as on a desktop, so that its insides can be read.
 wake_accessibility_bus() {

@@ -10,6 +10,8 @@ source "$(dirname "$(realpath "$0")")/x_session.sh"
 # shellcheck source=a11y_bus.sh
 source "$(dirname "$(realpath "$0")")/a11y_bus.sh"
 
+allow_unanswered_key_events
+
 # pyatspi comes with Debian's Python, not with a python3 that may come first on PATH.
 readonly PYTHON=/usr/bin/python3
 CHECK="$(dirname "$(realpath "$0")")/a11y_check.py"

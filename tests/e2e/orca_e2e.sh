@@ -12,14 +12,7 @@ source "$here/x_session.sh"
 # shellcheck source=a11y_bus.sh
 source "$here/a11y_bus.sh"
 
-# Qt's bridge to the accessibility bus keeps a copy of each key event it hands to the screen
-# reader until the reader answers, and loses track of some when Orca answers late (Qt warns "with
-# no queued key"); what is left when the program ends is never freed. Only Qt's own code is on
-# that allocation's stack, and only a screen reader that listens to keys brings it about.
-cat "$suppressions" - >"$work/lsan_suppressions.txt" <<'LEAKS'
-leak:libQt6Gui.so
-LEAKS
-LSAN_OPTIONS="${LSAN_OPTIONS/suppressions=$suppressions/suppressions=$work/lsan_suppressions.txt}"
+allow_unanswered_key_events
 
 # Orca and pyatspi come with Debian's Python, not with a python3 that may come first on PATH.
 readonly PYTHON=/usr/bin/python3
