@@ -25,7 +25,10 @@ class EventHold final : public Hold {
 
   void HoldUntilReleased() override {
     SetEvent(held_);
-    WaitForSingleObject(release_, static_cast<DWORD>(releaseBound_.count()));
+    // Waits as a message loop would, though no message wakes it: Wine puts a thread's drawing on
+    // the screen only when the thread waits so, or paints again 50 ms after its last wait, and a
+    // plain wait here would hide from the test the progress it holds to show.
+    MsgWaitForMultipleObjects(1, &release_, FALSE, static_cast<DWORD>(releaseBound_.count()), 0);
   }
 
  private:
