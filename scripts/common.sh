@@ -125,7 +125,16 @@ export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-2}"
 
 # Configures the preset $3 of the source tree $1 in the build folder $2.
 configure_tree() {
-  cmake --preset "$3" -S "$1" -B "$2" >/dev/null
+  local first=false status=0
+  [ -f "$2/CMakeCache.txt" ] || first=true
+  cmake --preset "$3" -S "$1" -B "$2" >/dev/null || status=$?
+  # A first configure that fails (the cross compiler not installed yet, say) leaves a half-made
+  # cache, which the next configure would take as it is: an unoptimized build with the host's
+  # archiver. The next run starts afresh instead.
+  if [ "$status" -ne 0 ] && $first; then
+    rm -rf "$2/CMakeCache.txt" "$2/CMakeFiles"
+  fi
+  return "$status"
 }
 
 # Configures and builds the preset $3 of the source tree $1 in the build folder $2; further
